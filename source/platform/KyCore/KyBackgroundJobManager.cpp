@@ -1,0 +1,322 @@
+#include "KyBackgroundJobManager.h"
+
+#include "KyBackgroundJob.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct QueueKey
+{
+    int priority;
+    quint64 sequence;
+};
+
+struct HigherPriorityThenOlder
+{
+    bool operator()(const QueueKey &a, const QueueKey &b) const
+    {
+        if (a.priority != b.priority)
+            return a.priority > b.priority;
+        return a.sequence < b.sequence;
+    }
+};
+
+struct Entry
+{
+    QueueKey key;
+    uint hash = 0;
+    KyResourceIDSet resources;
+    KyBackgroundTask task;
+    std::unique_ptr<KyBackgroundJob> job;
+};
+
+int defaultWorkerCount()
+{
+    return std::max(2, QThread::idealThreadCount());
+}
+
+} // namespace
+
+struct KyBackgroundJobManager::Private : std::enable_shared_from_this<Private>
+{
+    Private(KyBackgroundJobManager *manager, int workers)
+        : q(manager)
+        , workerCount(workers)
+    {
+    }
+
+    KyBackgroundTask newTask();
+    void startWorkersLocked();
+    void workerLoop();
+    Entry *nextRunnableLocked() const;
+    std::unique_ptr<Entry> takeLocked(Entry *entry);
+    void raisePriorityLocked(Entry *entry, int priority);
+    void dropWaiting(const KyBackgroundTask &task);
+    void announceFinishedLocked(const KyBackgroundTask &task);
+    void announceProgress(const KyBackgroundTask &task, int value);
+
+    // Null once the manager is destroyed; announcements then go nowhere.
+    KyBackgroundJobManager *q;
+    const int workerCount;
+
+    QMutex mutex;
+    QWaitCondition workAvailable;
+    QWaitCondition idle;
+    bool stopping = false;
+    quint64 nextSequence = 0;
+    std::vector<std::unique_ptr<QThread>> workers;
+
+    std::map<QueueKey, std::unique_ptr<Entry>, HigherPriorityThenOlder> queue;
+    QMultiHash<uint, Entry *> waitingByHash;
+    QHash<KyBackgroundTask, Entry *> waitingByTask;
+    QList<KyBackgroundTask> running;
+    KyResourceIDSet busyResources;
+};
+
+KyBackgroundTask KyBackgroundJobManager::Private::newTask()
+{
+    const std::weak_ptr<Private> self = weak_from_this();
+    return KyBackgroundTask::create(
+        [self](const KyBackgroundTask &task) {
+            if (const auto p = self.lock())
+                p->dropWaiting(task);
+        },
+        [self](const KyBackgroundTask &task, int value) {
+            if (const auto p = self.lock())
+                p->announceProgress(task, value);
+        });
+}
+
+void KyBackgroundJobManager::Private::startWorkersLocked()
+{
+    for (int i = 0; i < workerCount; ++i) {
+        std::unique_ptr<QThread> thread(QThread::create([this] { workerLoop(); }));
+        thread->setObjectName(QStringLiteral("KyBackgroundJobThread"));
+        thread->start();
+        workers.push_back(std::move(thread));
+    }
+}
+
+void KyBackgroundJobManager::Private::workerLoop()
+{
+    QMutexLocker lock(&mutex);
+    while (!stopping) {
+        Entry *next = nextRunnableLocked();
+        if (!next) {
+            workAvailable.wait(&mutex);
+            continue;
+        }
+        std::unique_ptr<Entry> entry = takeLocked(next);
+        running.append(entry->task);
+        busyResources.unite(entry->resources);
+        lock.unlock();
+
+        entry->task.finish(entry->job->doStuff());
+
+        lock.relock();
+        running.removeOne(entry->task);
+        busyResources.subtract(entry->resources);
+        announceFinishedLocked(entry->task);
+        if (!entry->resources.isEmpty())
+            workAvailable.wakeAll();
+        idle.wakeAll();
+
+        // The job's destructor is the job's code: not under our lock.
+        lock.unlock();
+        entry.reset();
+        lock.relock();
+    }
+}
+
+Entry *KyBackgroundJobManager::Private::nextRunnableLocked() const
+{
+    for (const auto &waiting : queue) {
+        if (!waiting.second->resources.intersects(busyResources))
+            return waiting.second.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Entry> KyBackgroundJobManager::Private::takeLocked(Entry *entry)
+{
+    waitingByHash.remove(entry->hash, entry);
+    waitingByTask.remove(entry->task);
+    return std::move(queue.extract(entry->key).mapped());
+}
+
+void KyBackgroundJobManager::Private::raisePriorityLocked(Entry *entry, int priority)
+{
+    // The entry keeps its age, so among its new equals it runs by when it was
+    // first asked for.
+    auto node = queue.extract(entry->key);
+    entry->key.priority = priority;
+    node.key() = entry->key;
+    queue.insert(std::move(node));
+}
+
+void KyBackgroundJobManager::Private::dropWaiting(const KyBackgroundTask &task)
+{
+    // Destroyed after the lock is released: the job's destructor is its code.
+    std::unique_ptr<Entry> dropped;
+    {
+        QMutexLocker lock(&mutex);
+        Entry *entry = waitingByTask.value(task);
+        if (!entry)
+            return; // running: the job sees the flag; finished: nothing to do
+        dropped = takeLocked(entry);
+        task.finish(false);
+        announceFinishedLocked(task);
+        idle.wakeAll();
+    }
+}
+
+void KyBackgroundJobManager::Private::announceFinishedLocked(const KyBackgroundTask &task)
+{
+    if (q) {
+        QMetaObject::invokeMethod(
+            q, [manager = q, task] { emit manager->jobFinished(task); }, Qt::QueuedConnection);
+    }
+}
+
+void KyBackgroundJobManager::Private::announceProgress(const KyBackgroundTask &task, int value)
+{
+    QMutexLocker lock(&mutex);
+    if (q) {
+        QMetaObject::invokeMethod(
+            q, [manager = q, task, value] { emit manager->jobProgress(task, value); },
+            Qt::QueuedConnection);
+    }
+}
+
+KyBackgroundJobManager::KyBackgroundJobManager()
+    : KyBackgroundJobManager(0)
+{
+}
+
+KyBackgroundJobManager::KyBackgroundJobManager(int workerCount)
+    : d(std::make_shared<Private>(this, workerCount < 1 ? defaultWorkerCount() : workerCount))
+{
+    qRegisterMetaType<KyBackgroundTask>();
+    // Announcements are queued to this object's thread; listeners expect them
+    // in the main thread whoever asked first.
+    if (const QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
+}
+
+KyBackgroundJobManager::~KyBackgroundJobManager()
+{
+    shutdown();
+    QMutexLocker lock(&d->mutex);
+    d->q = nullptr;
+}
+
+KyBackgroundTask KyBackgroundJobManager::schedule(const KyBackgroundJob &job, int priority)
+{
+    if (priority >= ImmediatePriority) {
+        KyBackgroundTask task = d->newTask();
+        const std::unique_ptr<KyBackgroundJob> copy(job.clone());
+        copy->m_task = task;
+        task.finish(copy->doStuff());
+        QMutexLocker lock(&d->mutex);
+        d->announceFinishedLocked(task);
+        return task;
+    }
+
+    const uint hash = job.hash();
+    QMutexLocker lock(&d->mutex);
+    if (d->stopping) {
+        KyBackgroundTask task = d->newTask();
+        task.markCancelled();
+        task.finish(false);
+        d->announceFinishedLocked(task);
+        return task;
+    }
+
+    for (auto it = d->waitingByHash.constFind(hash); it != d->waitingByHash.cend() && it.key() == hash; ++it) {
+        Entry *waiting = it.value();
+        if (job == *waiting->job) {
+            if (priority > waiting->key.priority)
+                d->raisePriorityLocked(waiting, priority);
+            return waiting->task;
+        }
+    }
+
+    auto entry = std::make_unique<Entry>();
+    entry->key = {priority, d->nextSequence++};
+    entry->hash = hash;
+    entry->job.reset(job.clone());
+    entry->resources = entry->job->resources();
+    entry->task = d->newTask();
+    entry->job->m_task = entry->task;
+    const KyBackgroundTask task = entry->task;
+
+    d->waitingByHash.insert(hash, entry.get());
+    d->waitingByTask.insert(task, entry.get());
+    const QueueKey key = entry->key;
+    d->queue.emplace(key, std::move(entry));
+
+    if (d->workers.empty())
+        d->startWorkersLocked();
+    d->workAvailable.wakeOne();
+    return task;
+}
+
+int KyBackgroundJobManager::workerCount() const
+{
+    return d->workerCount;
+}
+
+bool KyBackgroundJobManager::waitForAll(int msecs)
+{
+    QDeadlineTimer deadline(msecs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(msecs));
+    QMutexLocker lock(&d->mutex);
+    while (!d->queue.empty() || !d->running.isEmpty()) {
+        if (!d->idle.wait(&d->mutex, deadline))
+            return d->queue.empty() && d->running.isEmpty();
+    }
+    return true;
+}
+
+void KyBackgroundJobManager::shutdown()
+{
+    std::vector<std::unique_ptr<Entry>> dropped;
+    std::vector<std::unique_ptr<QThread>> workers;
+    QList<KyBackgroundTask> running;
+    {
+        QMutexLocker lock(&d->mutex);
+        d->stopping = true;
+        while (!d->queue.empty()) {
+            std::unique_ptr<Entry> entry = d->takeLocked(d->queue.begin()->second.get());
+            entry->task.markCancelled();
+            entry->task.finish(false);
+            d->announceFinishedLocked(entry->task);
+            dropped.push_back(std::move(entry));
+        }
+        running = d->running;
+        workers.swap(d->workers);
+        d->workAvailable.wakeAll();
+        d->idle.wakeAll();
+    }
+    for (const KyBackgroundTask &task : qAsConst(running))
+        task.cancel();
+    for (const auto &worker : workers)
+        worker->wait();
+}
+
+void KyBackgroundJobManager::shutdownInstance()
+{
+    instance()->shutdown();
+}

@@ -1,0 +1,5 @@
+#include "KyCommandLineParserAbstract.h"
+
+KyCommandLineParserAbstract::KyCommandLineParserAbstract() = default;
+
+KyCommandLineParserAbstract::~KyCommandLineParserAbstract() = default;

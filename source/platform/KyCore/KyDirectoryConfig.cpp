@@ -1,0 +1,76 @@
+#include "KyDirectoryConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+// The environment wins; the fallback is only computed when it is needed.
+template <typename Fallback>
+QString root(const char *variable, Fallback fallback)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    return QDir::cleanPath(QDir().absoluteFilePath(fromEnvironment.isEmpty() ? fallback() : fromEnvironment));
+}
+
+QString writableRoot(const char *variable, QStandardPaths::StandardLocation location, const QString &sub)
+{
+    const QString path = root(variable, [&] {
+        const QString base = QStandardPaths::writableLocation(location);
+        return sub.isEmpty() ? base : base + QLatin1Char('/') + sub;
+    });
+    QDir().mkpath(path);
+    return path;
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    return name.isEmpty() ? folder : QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+QString installedResourceRoot()
+{
+    return root("KY_RESOURCE_DIR", [] {
+        const QDir executableDir(QCoreApplication::applicationDirPath());
+        const QString shared = executableDir.absoluteFilePath(QStringLiteral("../share/ky/resources"));
+        return QDir(shared).exists() ? shared : executableDir.absoluteFilePath(QStringLiteral("resources"));
+    });
+}
+} // namespace
+
+KyDirectoryConfig::KyDirectoryConfig() = default;
+
+QString KyDirectoryConfig::resource(const QString &name, bool writable) const
+{
+    if (!writable)
+        return joined(installedResourceRoot(), name);
+    const QString folder = configDirectory() + QStringLiteral("/resources");
+    QDir().mkpath(folder);
+    return joined(folder, name);
+}
+
+QString KyDirectoryConfig::productsDir(bool writable) const
+{
+    if (!writable)
+        return joined(installedResourceRoot(), QStringLiteral("products"));
+    return writableRoot("KY_PRODUCTS_DIR", QStandardPaths::AppDataLocation, QStringLiteral("products"));
+}
+
+QString KyDirectoryConfig::programDataTAVPath(const QString &name) const
+{
+    return joined(writableRoot("KY_PROGRAMDATA_DIR", QStandardPaths::AppDataLocation, QStringLiteral("programdata")),
+                  name);
+}
+
+QString KyDirectoryConfig::temporaryDirectory() const
+{
+    QString application = QCoreApplication::applicationName();
+    if (application.isEmpty())
+        application = QStringLiteral("ky");
+    return writableRoot("KY_TEMP_DIR", QStandardPaths::TempLocation, application);
+}
+
+QString KyDirectoryConfig::configDirectory() const
+{
+    return writableRoot("KY_CONFIG_DIR", QStandardPaths::AppConfigLocation, QString());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kycore_export.h"
+#include "KySingleton.h"
+
+#include <QString>
+
+// The program's folders. Each root can be replaced through an environment
+// variable, read on every call, so tests and portable set-ups can point the
+// whole program at a folder of their own:
+//   KY_RESOURCE_DIR     installed resources (read-only). Default: the folder
+//                       <executable folder>/../share/ky/resources when it
+//                       exists, else <executable folder>/resources.
+//   KY_PRODUCTS_DIR     writable products folder. Default: <app data>/products.
+//   KY_PROGRAMDATA_DIR  data shared by every user of the program.
+//                       Default: <app data>/programdata.
+//   KY_TEMP_DIR         temporary files. Default: <temp>/<application name>.
+//   KY_CONFIG_DIR       writable user data: settings files and the writable
+//                       copies of resources. Default: <app config>.
+// <app data>, <app config> and <temp> are the XDG locations QStandardPaths
+// gives for the application. Every path returned is absolute and clean; the
+// writable roots are created when asked for.
+class KYCORE_EXPORT KyDirectoryConfig : public KySingleton<KyDirectoryConfig>
+{
+    friend class KySingleton<KyDirectoryConfig>;
+
+public:
+    // The path of a resource: the installed copy when writable is false,
+    // else the user's writable copy (below <config>/resources). An empty
+    // name gives the folder itself.
+    QString resource(const QString &name, bool writable = false) const;
+    // The writable products folder, or the installed one
+    // (<resources>/products).
+    QString productsDir(bool writable) const;
+    // A file in the program-data folder, or the folder for an empty name.
+    QString programDataTAVPath(const QString &name = QString()) const;
+    QString temporaryDirectory() const;
+    QString configDirectory() const;
+
+protected:
+    KyDirectoryConfig();
+};

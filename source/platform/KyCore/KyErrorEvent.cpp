@@ -1,0 +1,42 @@
+#include "KyErrorEvent.h"
+
+class KyErrorEventImpl : public QSharedData
+{
+public:
+    KyErrorEventImpl(KyErrorType type, const QString &text, int number)
+        : type(type)
+        , text(text)
+        , number(number)
+    {
+    }
+
+    KyErrorType type;
+    QString text;
+    int number;
+};
+
+KyErrorEvent::KyErrorEvent(KyErrorType type, const QString &text, int number)
+    : d(new KyErrorEventImpl(type, text, number))
+{
+}
+
+KyErrorEvent::KyErrorEvent(const KyErrorEvent &other) = default;
+KyErrorEvent::KyErrorEvent(KyErrorEvent &&other) noexcept = default;
+KyErrorEvent &KyErrorEvent::operator=(const KyErrorEvent &other) = default;
+KyErrorEvent &KyErrorEvent::operator=(KyErrorEvent &&other) noexcept = default;
+KyErrorEvent::~KyErrorEvent() = default;
+
+KyErrorType KyErrorEvent::type() const
+{
+    return d->type;
+}
+
+QString KyErrorEvent::text() const
+{
+    return d->text;
+}
+
+int KyErrorEvent::number() const
+{
+    return d->number;
+}

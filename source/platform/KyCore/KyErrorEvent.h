@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kycore_export.h"
+
+#include <QSharedDataPointer>
+#include <QString>
+
+enum class KyErrorType {
+    FileNotFound,
+    FileNotReadable,
+    FileNotWritable,
+    ParseError,
+    Other
+};
+
+class KyErrorEventImpl;
+
+// One recorded error: its kind, a text for the user and a number (an error
+// code or a line; 0 when there is none).
+class KYCORE_EXPORT KyErrorEvent
+{
+public:
+    KyErrorEvent(KyErrorType type, const QString &text, int number = 0);
+    KyErrorEvent(const KyErrorEvent &other);
+    KyErrorEvent(KyErrorEvent &&other) noexcept;
+    KyErrorEvent &operator=(const KyErrorEvent &other);
+    KyErrorEvent &operator=(KyErrorEvent &&other) noexcept;
+    ~KyErrorEvent();
+
+    void swap(KyErrorEvent &other) noexcept { d.swap(other.d); }
+
+    KyErrorType type() const;
+    QString text() const;
+    int number() const;
+
+private:
+    QSharedDataPointer<KyErrorEventImpl> d;
+};
+
+Q_DECLARE_SHARED(KyErrorEvent)

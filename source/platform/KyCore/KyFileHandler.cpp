@@ -1,0 +1,56 @@
+#include "KyFileHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The canonical form of the longest existing leading part, then the rest as
+// written: a path not yet created still resolves through the links above it.
+QString resolved(const QString &path)
+{
+    QString existing = QDir::cleanPath(QDir().absoluteFilePath(path));
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const int cut = existing.lastIndexOf(QLatin1Char('/'));
+        if (cut <= 0)
+            return QDir::cleanPath(existing + rest);
+        rest.prepend(existing.mid(cut));
+        existing.truncate(cut);
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+} // namespace
+
+bool KyFileHandler::isInFolder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString inner = resolved(path);
+    QString outer = resolved(folder);
+    if (!outer.endsWith(QLatin1Char('/')))
+        outer += QLatin1Char('/');
+    return inner.startsWith(outer) && inner.size() > outer.size();
+}
+
+bool KyFileHandler::copyFile(const QString &from, const QString &to, bool overwrite)
+{
+    if (!QFileInfo(from).isFile())
+        return false;
+    if (QFileInfo::exists(to)) {
+        if (!overwrite || !QFile::remove(to))
+            return false;
+    }
+    return QFile::copy(from, to);
+}
+
+bool KyFileHandler::removeFile(const QString &path)
+{
+    QFile::remove(path);
+    return !QFileInfo::exists(path);
+}
+
+bool KyFileHandler::ensureDirectory(const QString &path)
+{
+    return QDir().mkpath(path);
+}

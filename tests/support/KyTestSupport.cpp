@@ -1,0 +1,87 @@
+#include "KyTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+
+namespace KyTest {
+
+QString dataDir()
+{
+    const QString dir = qEnvironmentVariable("KY_TEST_DATA_DIR");
+    return dir.isEmpty() ? QStringLiteral("tests/data") : dir;
+}
+
+QString dataFile(const QString &relativePath)
+{
+    return QDir(dataDir()).filePath(relativePath);
+}
+
+bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+namespace {
+QMutex captureMutex;
+QStringList capturedWarnings;
+QStringList capturedAll;
+QtMessageHandler previousHandler = nullptr;
+int captureDepth = 0;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker lock(&captureMutex);
+    capturedAll << message;
+    if (type == QtWarningMsg)
+        capturedWarnings << message;
+}
+} // namespace
+
+MessageCapture::MessageCapture()
+{
+    QMutexLocker lock(&captureMutex);
+    if (captureDepth++ == 0) {
+        capturedWarnings.clear();
+        capturedAll.clear();
+        previousHandler = qInstallMessageHandler(captureHandler);
+    }
+}
+
+MessageCapture::~MessageCapture()
+{
+    QMutexLocker lock(&captureMutex);
+    if (--captureDepth == 0)
+        qInstallMessageHandler(previousHandler);
+}
+
+QStringList MessageCapture::warnings() const
+{
+    QMutexLocker lock(&captureMutex);
+    return capturedWarnings;
+}
+
+QStringList MessageCapture::all() const
+{
+    QMutexLocker lock(&captureMutex);
+    return capturedAll;
+}
+
+void MessageCapture::clear()
+{
+    QMutexLocker lock(&captureMutex);
+    capturedWarnings.clear();
+    capturedAll.clear();
+}
+
+} // namespace KyTest

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace KyTest {
+
+// Folder of the checked-in test data (tests/data), from KY_TEST_DATA_DIR.
+QString dataDir();
+QString dataFile(const QString &relativePath);
+
+// Runs the event loop until the predicate holds or the time is up.
+bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);
+
+// Collects the Qt messages written while it lives.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    QStringList warnings() const;
+    QStringList all() const;
+    void clear();
+};
+
+} // namespace KyTest

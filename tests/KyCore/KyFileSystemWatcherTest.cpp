@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 const int generousMs = 10000;
 
@@ -114,6 +116,28 @@ TEST_F(KyFileSystemWatcherTest, aWatchedFolderReportsAddedChangedAndRemovedFiles
     // A little longer, so that a late wrong report would show.
     KyTest::waitUntil([] { return false; }, 300);
     EXPECT_EQ(listed(reported()), listed(expected));
+}
+
+TEST_F(KyFileSystemWatcherTest, aFileOfAWatchedFolderRewrittenInPlaceIsReportedEachTime)
+{
+    const QString file = path(QStringLiteral("product.xml"));
+    const QString replacement = path(QStringLiteral("product.xml.new"));
+    ASSERT_TRUE(writeFile(file, "<a/>"));
+    watchDirectory(m_dir.path());
+
+    // Nothing but the file's content changes: no entry of the folder is
+    // created, removed or renamed.
+    ASSERT_TRUE(writeFile(file, "<a>in place</a>"));
+    ASSERT_TRUE(KyTest::waitUntil([&] { return reported().contains(file); }, generousMs)) << listed(reported());
+
+    // Replaced by rename, then rewritten in place again: the watch follows
+    // the new file under the old name.
+    ASSERT_TRUE(writeFile(replacement, "<a>renamed</a>"));
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file).constData()), 0);
+    KyTest::waitUntil([] { return false; }, 300);
+    m_spy.clear();
+    ASSERT_TRUE(writeFile(file, "<a>in place once more</a>"));
+    EXPECT_TRUE(KyTest::waitUntil([&] { return reported().contains(file); }, generousMs)) << listed(reported());
 }
 
 TEST_F(KyFileSystemWatcherTest, changesWithinTheBatchIntervalArriveInOneSignal)

@@ -56,6 +56,14 @@ QString KyDirectoryConfig::productsDir(bool writable) const
     return writableRoot("KY_PRODUCTS_DIR", QStandardPaths::AppDataLocation, QStringLiteral("products"));
 }
 
+QStringList KyDirectoryConfig::allMerrowinThematicTranslationsDirectories() const
+{
+    const QString relative = QStringLiteral("merrowin/translations");
+    const QString writable = resource(relative, true);
+    QDir().mkpath(writable);
+    return {resource(relative, false), writable};
+}
+
 QString KyDirectoryConfig::programDataTAVPath(const QString &name) const
 {
     return joined(writableRoot("KY_PROGRAMDATA_DIR", QStandardPaths::AppDataLocation, QStringLiteral("programdata")),

@@ -4,6 +4,7 @@
 #include "KySingleton.h"
 
 #include <QString>
+#include <QStringList>
 
 // The program's folders. Each root can be replaced through an environment
 // variable, read on every call, so tests and portable set-ups can point the
@@ -32,6 +33,10 @@ public:
     // The writable products folder, or the installed one
     // (<resources>/products).
     QString productsDir(bool writable) const;
+    // The folders of the design content's category translation files: the
+    // installed one (<resources>/merrowin/translations), then the writable
+    // one for downloaded content (created when asked for).
+    QStringList allMerrowinThematicTranslationsDirectories() const;
     // A file in the program-data folder, or the folder for an empty name.
     QString programDataTAVPath(const QString &name = QString()) const;
     QString temporaryDirectory() const;

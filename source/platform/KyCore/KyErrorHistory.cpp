@@ -17,6 +17,23 @@ void KyErrorHistory::append(KyErrorType type, const QString &text, int number)
     append(KyErrorEvent(type, text, number));
 }
 
+void KyErrorHistory::appendCouldNotOpenFileForReadWriteAccess(const QFileInfo &file)
+{
+    append(KyErrorType::FileNotWritable,
+           QStringLiteral("Could not open file for read/write access: %1").arg(file.absoluteFilePath()));
+}
+
+void KyErrorHistory::appendCouldNotDeleteFile(const QFileInfo &file)
+{
+    append(KyErrorType::FileNotWritable, QStringLiteral("Could not delete file: %1").arg(file.absoluteFilePath()));
+}
+
+void KyErrorHistory::appendCouldNotCopyFile(const QFileInfo &source, const QFileInfo &target)
+{
+    append(KyErrorType::FileNotWritable, QStringLiteral("Could not copy file %1 to %2")
+                                             .arg(source.absoluteFilePath(), target.absoluteFilePath()));
+}
+
 QVector<KyErrorEvent> KyErrorHistory::events() const
 {
     QMutexLocker lock(&m_mutex);

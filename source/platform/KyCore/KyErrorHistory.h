@@ -4,6 +4,7 @@
 #include "KyErrorEvent.h"
 #include "KySingleton.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QVector>
 
@@ -21,6 +22,10 @@ public:
 
     void append(const KyErrorEvent &event);
     void append(KyErrorType type, const QString &text, int number = 0);
+    // File errors, each one event naming the files by absolute path.
+    void appendCouldNotOpenFileForReadWriteAccess(const QFileInfo &file);
+    void appendCouldNotDeleteFile(const QFileInfo &file);
+    void appendCouldNotCopyFile(const QFileInfo &source, const QFileInfo &target);
     QVector<KyErrorEvent> events() const;
     bool isEmpty() const;
     void clear();

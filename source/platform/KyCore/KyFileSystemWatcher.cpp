@@ -51,8 +51,10 @@ void KyFileSystemWatcher::watchDirectory(const QString &path)
 {
     const QString directory = absolute(path);
     runInOwnThread([this, directory] {
-        m_snapshots.insert(directory, takeSnapshot(directory));
+        const Snapshot snapshot = takeSnapshot(directory);
+        m_snapshots.insert(directory, snapshot);
         m_watcher.addPath(directory);
+        watchEntries(snapshot);
     });
 }
 
@@ -61,7 +63,11 @@ void KyFileSystemWatcher::unwatch(const QString &path)
     const QString target = absolute(path);
     runInOwnThread([this, target] {
         m_watchedFiles.remove(target);
-        m_snapshots.remove(target);
+        const Snapshot entries = m_snapshots.take(target);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (!m_watchedFiles.contains(it.key()))
+                m_watcher.removePath(it.key());
+        }
         m_watcher.removePath(target);
     });
 }
@@ -76,12 +82,29 @@ KyFileSystemWatcher::Snapshot KyFileSystemWatcher::takeSnapshot(const QString &d
     return snapshot;
 }
 
+void KyFileSystemWatcher::watchEntries(const Snapshot &snapshot)
+{
+    const QStringList watched = m_watcher.files();
+    QStringList missing;
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        if (!watched.contains(it.key()))
+            missing << it.key();
+    }
+    if (!missing.isEmpty())
+        m_watcher.addPaths(missing);
+}
+
 void KyFileSystemWatcher::onFileChanged(const QString &path)
 {
     // Saving by writing a new file and renaming it over the old one ends the
     // old file's watch; keep watching the new file under the same name.
     if (m_watchedFiles.contains(path) && !m_watcher.files().contains(path) && QFileInfo::exists(path))
         m_watcher.addPath(path);
+    // A file of a watched folder: the folder's listing tells what happened
+    // and renews the watch of a file replaced under the same name.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (m_snapshots.contains(folder))
+        onDirectoryChanged(folder);
     report(path);
 }
 
@@ -98,10 +121,14 @@ void KyFileSystemWatcher::onDirectoryChanged(const QString &path)
             report(it.key());
     }
     for (auto it = previous.cbegin(); it != previous.cend(); ++it) {
-        if (!current.contains(it.key()))
+        if (!current.contains(it.key())) {
             report(it.key());
+            if (!m_watchedFiles.contains(it.key()))
+                m_watcher.removePath(it.key());
+        }
     }
     known.value() = current;
+    watchEntries(current);
 }
 
 void KyFileSystemWatcher::report(const QString &absolutePath)

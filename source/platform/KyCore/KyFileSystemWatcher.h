@@ -23,8 +23,8 @@
 // calls are queued to it and take effect shortly after they return.
 //
 // Linux reports a folder change only when entries are created, removed,
-// renamed or their attributes change; a file rewritten in place shows up
-// with the next such event, or at once when the file itself is watched.
+// renamed or their attributes change, so the files inside a watched folder
+// are watched one by one as well: a file rewritten in place is reported too.
 class KYCORE_EXPORT KyFileSystemWatcher : public QObject, public KySingleton<KyFileSystemWatcher>
 {
     Q_OBJECT
@@ -52,6 +52,7 @@ private:
 
     void runInOwnThread(std::function<void()> call);
     static Snapshot takeSnapshot(const QString &directory);
+    void watchEntries(const Snapshot &snapshot);
     void onFileChanged(const QString &path);
     void onDirectoryChanged(const QString &path);
     void report(const QString &absolutePath);

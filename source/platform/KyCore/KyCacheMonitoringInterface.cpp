@@ -1,0 +1,8 @@
+#include "KyCacheMonitoringInterface.h"
+
+KyCacheMonitoringInterface::KyCacheMonitoringInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KyCacheMonitoringInterface::~KyCacheMonitoringInterface() = default;

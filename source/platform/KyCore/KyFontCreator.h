@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KySingleton.h"
+#include "kycore_export.h"
+
+#include <QFont>
+#include <QString>
+
+// Hands out the program's default font, so every reader of a font
+// description starts from the same family and size.
+class KYCORE_EXPORT KyFontCreator : public KySingleton<KyFontCreator>
+{
+    friend class KySingleton<KyFontCreator>;
+
+public:
+    QString defaultFontFamily() const;
+    // The default family at the default point size, nothing else set.
+    QFont createDefaultFont() const;
+
+protected:
+    KyFontCreator() = default;
+};

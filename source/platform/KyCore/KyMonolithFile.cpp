@@ -1,0 +1,20 @@
+#include "KyMonolithFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool KyMonolithFile::isMonolithPath(const QString &path)
+{
+    QString ancestor = QFileInfo(QDir::cleanPath(QDir(path).absolutePath())).path();
+    for (;;) {
+        const QFileInfo info(ancestor);
+        if (info.isFile())
+            return true;
+        if (info.isDir() || info.isRoot())
+            return false;
+        const QString parent = info.path();
+        if (parent == ancestor)
+            return false;
+        ancestor = parent;
+    }
+}

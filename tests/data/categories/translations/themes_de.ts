@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Not matched: no underscore after the language</name>
+    <message>
+        <source>Berge</source>
+        <translation>nicht gelesen</translation>
+    </message>
+</context>
+</TS>

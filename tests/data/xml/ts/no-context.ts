@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<message>
+    <source>Reise</source>
+    <translation>Voyage</translation>
+</message>
+</TS>

@@ -58,3 +58,13 @@ QList<KyIntRange> KyIntRange::splitEvenlyForCpuCores(int cores) const
     }
     return pieces;
 }
+
+KyIntRange KyIntRange::stretched(int factor) const
+{
+    return KyIntRange(m_minimum * factor, m_maximum * factor);
+}
+
+KyIntRange KyIntRange::shifted(int offset) const
+{
+    return KyIntRange(m_minimum + offset, m_maximum + offset);
+}

@@ -69,6 +69,12 @@ public:
     // cores gives one single-index range per index; an invalid range gives an
     // empty list. Never an empty sub-range.
     QList<KyIntRange> splitEvenlyForCpuCores(int cores = QThread::idealThreadCount()) const;
+
+    // Both ends times the factor: the page range of a product made of that
+    // many pieces of this range each.
+    KyIntRange stretched(int factor) const;
+    // Both ends moved by the offset.
+    KyIntRange shifted(int offset) const;
 };
 
 Q_DECLARE_METATYPE(KyIntRange)

@@ -1,0 +1,3 @@
+#include "KyConfiguredArticleVariantRegistryAbstract.h"
+
+KyConfiguredArticleVariantRegistryAbstract::~KyConfiguredArticleVariantRegistryAbstract() = default;

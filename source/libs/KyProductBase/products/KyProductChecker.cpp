@@ -1,0 +1,3 @@
+#include "KyProductChecker.h"
+
+KyProductChecker::~KyProductChecker() = default;

@@ -1,0 +1,2 @@
+// Keyword round trips of every product-vocabulary enumeration, one table each.
+#include "KyKeywordRoundTrip.h"

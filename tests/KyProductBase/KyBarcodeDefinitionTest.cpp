@@ -277,4 +277,31 @@ TEST(KyBarcodeImageTest, LoadsFromTheResourceFolderAndKeepsIt)
         qputenv("KY_RESOURCE_DIR", previous);
 }
 
+TEST(KyBarcodeImageTest, NamesReachingOutsideTheBarcodeFolderAreRefused)
+{
+    QTemporaryDir resources;
+    ASSERT_TRUE(resources.isValid());
+    const QByteArray previous = qgetenv("KY_RESOURCE_DIR");
+    qputenv("KY_RESOURCE_DIR", QFile::encodeName(resources.path()));
+    ASSERT_TRUE(QDir(resources.path()).mkpath(QStringLiteral("icons/merrowin/sub")));
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    // A readable image just outside the folder, which a crafted name aims at.
+    ASSERT_TRUE(picture.save(resources.filePath(QStringLiteral("icons/secret.png"))));
+    ASSERT_TRUE(picture.save(resources.filePath(QStringLiteral("icons/merrowin/sub/ok.png"))));
+
+    for (const char *name : {"../secret.png", "sub/../../secret.png", "../merrowin/../secret.png"}) {
+        SCOPED_TRACE(name);
+        KyTest::MessageCapture capture;
+        EXPECT_TRUE(Barcode(QRect(0, 0, 10, 10), 0, QString::fromUtf8(name)).image().isNull());
+        EXPECT_EQ(capture.warnings().size(), 1);
+    }
+    EXPECT_EQ(Barcode(QRect(0, 0, 10, 10), 0, QStringLiteral("sub/ok.png")).image().size(), QSize(2, 2));
+
+    if (previous.isNull())
+        qunsetenv("KY_RESOURCE_DIR");
+    else
+        qputenv("KY_RESOURCE_DIR", previous);
+}
+
 } // namespace

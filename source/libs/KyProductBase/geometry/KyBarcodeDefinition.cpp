@@ -2,6 +2,7 @@
 
 #include "KyDirectoryConfig.h"
 #include "KyDistance.h"
+#include "KyFileHandler.h"
 #include "KyXMLParser.h"
 
 #include <functional>
@@ -41,8 +42,13 @@ bool KyBarcodeDefinition::isValid() const
 QImage KyBarcodeDefinition::image() const
 {
     if (m_image.isNull()) {
-        const QString path =
-            KyDirectoryConfig::instance()->resource(QStringLiteral("icons/merrowin/") + m_imageName, false);
+        // The name comes from a product file: it must not reach outside the barcode folder.
+        const QString folder = KyDirectoryConfig::instance()->resource(QStringLiteral("icons/merrowin"), false);
+        const QString path = folder + QLatin1Char('/') + m_imageName;
+        if (!KyFileHandler::isInFolder(path, folder)) {
+            qWarning() << "barcode image outside its folder refused:" << m_imageName;
+            return m_image;
+        }
         m_image.load(path);
     }
     return m_image;

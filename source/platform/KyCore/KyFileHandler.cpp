@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 namespace {
 // The canonical form of the longest existing leading part, then the rest as
@@ -53,4 +54,19 @@ bool KyFileHandler::removeFile(const QString &path)
 bool KyFileHandler::ensureDirectory(const QString &path)
 {
     return QDir().mkpath(path);
+}
+
+QStringList KyFileHandler::readTextFile(const QString &path)
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    QString line;
+    while (stream.readLineInto(&line))
+        lines.append(line);
+    return lines;
 }

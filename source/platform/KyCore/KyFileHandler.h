@@ -3,6 +3,7 @@
 #include "kycore_export.h"
 
 #include <QString>
+#include <QStringList>
 
 // Small file helpers shared by the libraries.
 class KYCORE_EXPORT KyFileHandler
@@ -21,4 +22,8 @@ public:
     static bool removeFile(const QString &path);
     // Creates the folder with its parents; true when it exists afterwards.
     static bool ensureDirectory(const QString &path);
+    // The lines of a text file without their line ends, read as UTF-8 (a
+    // byte order mark selects UTF-16 or UTF-32 instead). A file that cannot
+    // be opened gives no lines.
+    static QStringList readTextFile(const QString &path);
 };

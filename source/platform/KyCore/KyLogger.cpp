@@ -53,6 +53,11 @@ void KyLogger::legacyLog(const QString &line)
     writeLine(line);
 }
 
+void KyLogger::logOSM(const QString &line)
+{
+    writeLine(QStringLiteral("OSM ") + line);
+}
+
 void KyLogger::writeLine(const QString &text)
 {
     QString folded = text;

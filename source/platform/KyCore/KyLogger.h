@@ -18,6 +18,8 @@ public:
     void log(const QString &line);
     // Usage lines ("AREA ACTION:verb KEY:value"); they share the file.
     void legacyLog(const QString &line);
+    // Usage lines of the map functions, marked "OSM" in front.
+    void logOSM(const QString &line);
 
     // Appends to the file, creating it and its folder when needed. Lines
     // logged while no file is open are dropped.

@@ -1,0 +1,3 @@
+#include "KyTrackSelectionFactoryAbstract.h"
+
+KyTrackSelectionFactoryAbstract::~KyTrackSelectionFactoryAbstract() = default;

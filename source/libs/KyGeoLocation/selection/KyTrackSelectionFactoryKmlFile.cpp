@@ -1,0 +1,137 @@
+#include "KyTrackSelectionFactoryKmlFile.h"
+
+#include "KyFileHandler.h"
+#include "KyGPXTrackStyleList.h"
+#include "KyZIP.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+namespace {
+const QString kPlacemark = QStringLiteral("Placemark");
+const QString kCoordinates = QStringLiteral("coordinates");
+
+// Qt's DOM recurses per nesting level and runs out of stack somewhere below
+// a hundred thousand levels. Real KML nests a few dozen deep.
+constexpr int kMaxNesting = 1000;
+
+bool nestsTooDeep(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxNesting)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+} // namespace
+
+KyTrackSelectionFactoryKmlFile::KyTrackSelectionFactoryKmlFile() = default;
+KyTrackSelectionFactoryKmlFile::~KyTrackSelectionFactoryKmlFile() = default;
+
+bool KyTrackSelectionFactoryKmlFile::supportsFile(const QUrl &url) const
+{
+    return supportsFile(QFileInfo(url.toLocalFile()));
+}
+
+QStringList KyTrackSelectionFactoryKmlFile::supportedFileFormats() const
+{
+    return {QStringLiteral("*.kml"), QStringLiteral("*.kmz")};
+}
+
+KyGPXConfiguredTrackList KyTrackSelectionFactoryKmlFile::createConfiguredTrackList(const QUrl &url) const
+{
+    return createConfiguredTrackList(QFileInfo(url.toLocalFile()));
+}
+
+bool KyTrackSelectionFactoryKmlFile::supportsFile(const QFileInfo &file) const
+{
+    const QString suffix = file.suffix().toLower();
+    return suffix == QLatin1String("kml") || suffix == QLatin1String("kmz");
+}
+
+KyGPXConfiguredTrackList KyTrackSelectionFactoryKmlFile::createConfiguredTrackList(const QFileInfo &file) const
+{
+    return decode(readFile(file), file.fileName());
+}
+
+QString KyTrackSelectionFactoryKmlFile::readFile(const QFileInfo &file) const
+{
+    const QString suffix = file.suffix().toLower();
+    if (suffix == QLatin1String("kml"))
+        return KyFileHandler::readTextFile(file.filePath()).join(QLatin1Char('\n'));
+    if (suffix != QLatin1String("kmz"))
+        return QString();
+
+    KyZIP archive(file);
+    archive.open(KyZIP::ModeUnzip);
+    for (const QString &entry : archive.getFileNameList()) {
+        if (entry.endsWith(QLatin1String(".kml")))
+            return QString::fromUtf8(archive.fileContent(entry));
+    }
+    archive.close();
+    return QString();
+}
+
+KyGPXConfiguredTrackList KyTrackSelectionFactoryKmlFile::decode(const QString &text, const QString &fileName) const
+{
+    KyGPXConfiguredTrackList tracks;
+    if (nestsTooDeep(text)) {
+        qWarning().noquote() << QStringLiteral("KML of %1 nests deeper than %2 levels; not read")
+                                    .arg(fileName)
+                                    .arg(kMaxNesting);
+        return tracks;
+    }
+    // Qt keeps what it parsed up to an error; a broken file counts as empty.
+    QDomDocument document;
+    if (!document.setContent(text, false))
+        return tracks;
+    const QDomElement kmlDocument = document.documentElement().firstChildElement(QStringLiteral("Document"));
+    if (kmlDocument.isNull())
+        return tracks;
+
+    const KyGPXTrackStyleList styles = KyGPXTrackStyleList::fromKml(kmlDocument);
+    for (const QDomElement &placemark : findPlacemarks(kmlDocument)) {
+        const QString name = placemark.firstChildElement(QStringLiteral("name")).text();
+        const QString description = placemark.firstChildElement(QStringLiteral("description")).text();
+        const KyGPXTrack track =
+            KyGPXTrack::decodeKml(name.isEmpty() ? fileName : name, description.isEmpty() ? fileName : description,
+                                  findCoordinates(placemark), KyGPXTrackShape::decodeKml(placemark));
+        const QString styleUrl = placemark.firstChildElement(QStringLiteral("styleUrl")).text();
+        tracks.append(KyGPXConfiguredTrack(track, styles.findStyling(styleUrl)));
+    }
+    return tracks;
+}
+
+QList<QDomElement> KyTrackSelectionFactoryKmlFile::findPlacemarks(const QDomElement &element) const
+{
+    if (element.tagName() == kPlacemark)
+        return {element};
+    QList<QDomElement> placemarks;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        placemarks.append(findPlacemarks(child));
+    return placemarks;
+}
+
+QString KyTrackSelectionFactoryKmlFile::findCoordinates(const QDomElement &element) const
+{
+    if (element.tagName() == kCoordinates)
+        return element.text().trimmed();
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString coordinates = findCoordinates(child);
+        if (!coordinates.isEmpty())
+            return coordinates;
+    }
+    return QString();
+}

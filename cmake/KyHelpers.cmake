@@ -43,9 +43,13 @@ function(ky_add_library name)
     endforeach()
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} PRIVATE ${KY_COMMON_PCH})
+    # KY_UNITY_BUILD=ON compiles each library in batches of eight files,
+    # for when the clean build on two cores grows too slow.
     set_target_properties(${name} PROPERTIES
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR})
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        UNITY_BUILD ${KY_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # ky_add_test(NAME SOURCES file... LINKS target... [GUI])

@@ -12,12 +12,12 @@
 template class KyEnumWrapper<KyGPXMarkerShapeEnum>;
 
 namespace {
-const QString childName = QStringLiteral("markerShape");
+const QString markerShapeChildName = QStringLiteral("markerShape");
 }
 
 KyGPXMarkerShape KyGPXMarkerShape::fromXml(const QDomElement &element)
 {
-    const QDomElement child = element.firstChildElement(childName);
+    const QDomElement child = element.firstChildElement(markerShapeChildName);
     if (child.isNull())
         return KyGPXMarkerShape(MARKER_SHAPE_DISK);
     return KyGPXMarkerShape(child.text());
@@ -25,7 +25,7 @@ KyGPXMarkerShape KyGPXMarkerShape::fromXml(const QDomElement &element)
 
 void KyGPXMarkerShape::toXml(QDomElement &element) const
 {
-    KyXMLBuilder::buildDomElement(element, childName, encodeCSV());
+    KyXMLBuilder::buildDomElement(element, markerShapeChildName, encodeCSV());
 }
 
 QList<KyGPXMarkerShape> KyGPXMarkerShape::allPointShapes()

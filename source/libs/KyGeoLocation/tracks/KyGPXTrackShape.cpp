@@ -7,7 +7,7 @@
 template class KyEnumWrapper<KyGPXTrackShapeEnum>;
 
 namespace {
-const QString childName = QStringLiteral("trackShape");
+const QString trackShapeChildName = QStringLiteral("trackShape");
 
 // The point and hop shapes carry a third bit that no reader interprets yet.
 constexpr qint32 pointDisplayOptions = 7;
@@ -16,7 +16,7 @@ constexpr qint32 hopDisplayOptions = 5;
 
 KyGPXTrackShape KyGPXTrackShape::fromXml(const QDomElement &element)
 {
-    const QDomElement child = element.firstChildElement(childName);
+    const QDomElement child = element.firstChildElement(trackShapeChildName);
     if (child.isNull())
         return KyGPXTrackShape(TRACK_SHAPE_AUTO);
     return KyGPXTrackShape(child.text());
@@ -24,7 +24,7 @@ KyGPXTrackShape KyGPXTrackShape::fromXml(const QDomElement &element)
 
 void KyGPXTrackShape::toXml(QDomElement &element) const
 {
-    KyXMLBuilder::buildDomElement(element, childName, encodeCSV());
+    KyXMLBuilder::buildDomElement(element, trackShapeChildName, encodeCSV());
 }
 
 KyGPXTrackShape KyGPXTrackShape::decodeKml(const QDomElement &placemark)

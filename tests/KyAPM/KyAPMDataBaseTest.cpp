@@ -37,31 +37,31 @@ protected:
 
 TEST_F(KyAPMDataBaseTest, readsEveryArticleField)
 {
-    const KyProductAbstract *book = db()->productAbstract(1001);
+    const KyProductAbstract *book = db()->productAbstract(KyArticleId(1001));
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->articleId(), 1001);
     EXPECT_EQ(book->name(), QStringLiteral("Fotobuch A4 Hardcover"));
-    EXPECT_EQ(book->productType(), QStringLiteral("book_a4_hardcover"));
+    EXPECT_EQ(book->productType(), KyProductType(QStringLiteral("book_a4_hardcover")));
     EXPECT_EQ(book->orderTxtHead(), QStringLiteral("FB_A4_HC"));
     EXPECT_TRUE(book->isOrderable());
     EXPECT_TRUE(book->isExpressable());
 
-    const KyProductAbstract *calendar = db()->productAbstract(1002);
+    const KyProductAbstract *calendar = db()->productAbstract(KyArticleId(1002));
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isOrderable());
     EXPECT_FALSE(calendar->isExpressable());
 
     // Absent flags and texts.
-    const KyProductAbstract *fee = db()->productAbstract(3001);
+    const KyProductAbstract *fee = db()->productAbstract(KyArticleId(3001));
     ASSERT_NE(fee, nullptr);
     EXPECT_EQ(fee->name(), QStringLiteral("Expresszuschlag"));
     EXPECT_FALSE(fee->isOrderable());
     EXPECT_FALSE(fee->isExpressable());
     EXPECT_TRUE(fee->orderTxtHead().isEmpty());
-    EXPECT_FALSE(fee->price(QStringLiteral("shop")).isValid());
+    EXPECT_FALSE(fee->price(KyAPMPriceKey(QStringLiteral("shop"))).isValid());
 
-    EXPECT_EQ(db()->productAbstract(9999), nullptr);
-    EXPECT_EQ(db()->productAbstract(0), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(9999)), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(0)), nullptr);
 }
 
 TEST_F(KyAPMDataBaseTest, priceDependsOnKeyAndQuantity)
@@ -90,9 +90,9 @@ TEST_F(KyAPMDataBaseTest, priceDependsOnKeyAndQuantity)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(::testing::Message() << row.articleId << ' ' << row.key << " x" << row.quantity);
-        const KyProductAbstract *product = db()->productAbstract(row.articleId);
+        const KyProductAbstract *product = db()->productAbstract(KyArticleId(row.articleId));
         ASSERT_NE(product, nullptr);
-        const KyMoney price = product->price(QString::fromLatin1(row.key), row.quantity);
+        const KyMoney price = product->price(KyAPMPriceKey(QString::fromLatin1(row.key)), row.quantity);
         EXPECT_EQ(price.isValid(), row.expected.isValid());
         EXPECT_EQ(price.amount(), row.expected.amount());
         EXPECT_EQ(price.currency(), row.expected.currency());
@@ -101,11 +101,11 @@ TEST_F(KyAPMDataBaseTest, priceDependsOnKeyAndQuantity)
 
 TEST_F(KyAPMDataBaseTest, bundlesAreSortedByMinimumCount)
 {
-    const KyProductAbstract *book = db()->productAbstract(1001);
+    const KyProductAbstract *book = db()->productAbstract(KyArticleId(1001));
     ASSERT_NE(book, nullptr);
 
     // The file lists the larger bundle first.
-    const QVector<KyPriceBundle> bundles = book->priceBundles(QStringLiteral("shop"));
+    const QVector<KyPriceBundle> bundles = book->priceBundles(KyAPMPriceKey(QStringLiteral("shop")));
     ASSERT_EQ(bundles.size(), 2);
     EXPECT_EQ(bundles[0].minimumCount(), 10);
     EXPECT_EQ(bundles[0].price(), KyMoney(2750, QStringLiteral("EUR")));
@@ -115,7 +115,7 @@ TEST_F(KyAPMDataBaseTest, bundlesAreSortedByMinimumCount)
         EXPECT_EQ(bundle.articleId(), 1001);
         EXPECT_TRUE(bundle.isValid());
     }
-    EXPECT_TRUE(book->priceBundles(QStringLiteral("shop_ch")).isEmpty());
+    EXPECT_TRUE(book->priceBundles(KyAPMPriceKey(QStringLiteral("shop_ch"))).isEmpty());
     EXPECT_FALSE(KyPriceBundle().isValid());
 }
 
@@ -127,8 +127,8 @@ TEST_F(KyAPMDataBaseTest, successfulLoadReplacesTheCatalogue)
                        "</article></catalogue>"));
     ASSERT_TRUE(db()->load(path));
 
-    EXPECT_EQ(db()->productAbstract(1001), nullptr);
-    const KyProductAbstract *book = db()->productAbstract(4711);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(1001)), nullptr);
+    const KyProductAbstract *book = db()->productAbstract(KyArticleId(4711));
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->name(), QStringLiteral("Fotobuch A5"));
 }
@@ -138,7 +138,7 @@ TEST_F(KyAPMDataBaseTest, loadAllProductsReadsTheInstalledCatalogue)
     const QString other = writeCatalogue(QStringLiteral("other.xml"),
                                          QStringLiteral("<catalogue><article id=\"4711\"/></catalogue>"));
     ASSERT_TRUE(db()->load(other));
-    ASSERT_EQ(db()->productAbstract(1001), nullptr);
+    ASSERT_EQ(db()->productAbstract(KyArticleId(1001)), nullptr);
 
     // The test data folder has the resource layout: apm/catalogue.xml.
     const bool wasSet = qEnvironmentVariableIsSet("KY_RESOURCE_DIR");
@@ -151,8 +151,8 @@ TEST_F(KyAPMDataBaseTest, loadAllProductsReadsTheInstalledCatalogue)
         qunsetenv("KY_RESOURCE_DIR");
 
     EXPECT_TRUE(loaded);
-    EXPECT_NE(db()->productAbstract(1001), nullptr);
-    EXPECT_EQ(db()->productAbstract(4711), nullptr);
+    EXPECT_NE(db()->productAbstract(KyArticleId(1001)), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(4711)), nullptr);
 }
 
 TEST_F(KyAPMDataBaseTest, unreadableFileKeepsTheCatalogue)
@@ -167,8 +167,8 @@ TEST_F(KyAPMDataBaseTest, unreadableFileKeepsTheCatalogue)
         EXPECT_FALSE(db()->load(path));
         ASSERT_EQ(capture.warnings().size(), 1);
         EXPECT_TRUE(capture.warnings().first().contains(path));
-        EXPECT_NE(db()->productAbstract(1001), nullptr);
-        EXPECT_EQ(db()->productAbstract(4711), nullptr);
+        EXPECT_NE(db()->productAbstract(KyArticleId(1001)), nullptr);
+        EXPECT_EQ(db()->productAbstract(KyArticleId(4711)), nullptr);
     }
 }
 
@@ -241,8 +241,8 @@ TEST_P(KyAPMDataBaseMalformedTest, keepsTheCatalogueAndSaysWhy)
     if (c.articles) {
         EXPECT_TRUE(warning.contains(QStringLiteral("line 3"))) << qPrintable(warning);
     }
-    EXPECT_NE(db()->productAbstract(1001), nullptr);
-    EXPECT_EQ(db()->productAbstract(4711), nullptr);
+    EXPECT_NE(db()->productAbstract(KyArticleId(1001)), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(4711)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(KyAPMDataBase, KyAPMDataBaseMalformedTest, ::testing::ValuesIn(kMalformedCases),

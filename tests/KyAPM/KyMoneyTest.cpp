@@ -153,6 +153,34 @@ TEST(KyMoney, fullTextFollowsTheDefaultLocale)
     EXPECT_EQ(english, QStringLiteral("1,234.56 USD"));
 }
 
+TEST(KyMoney, fullTextFlags)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        const char *name;
+        qint64 amount;
+        bool withCurrency;
+        bool withGroupSeparator;
+        bool withPlusSign;
+        const char *expected;
+    } rows[] = {
+        {"everything", 123456, true, true, true, "+1,234.56 EUR"},
+        {"noGrouping", 123456, true, false, false, "1234.56 EUR"},
+        {"bare", 123456, false, false, false, "1234.56"},
+        {"plusNotOnZero", 0, false, true, true, "0.00"},
+        {"minusStays", -5, false, true, true, "-0.05"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(KyMoney(row.amount, QStringLiteral("EUR")).fullText(row.withCurrency, row.withGroupSeparator,
+                                                                       row.withPlusSign),
+                  QString::fromLatin1(row.expected));
+    }
+    QLocale::setDefault(previous);
+}
+
 namespace {
 
 struct SumCase

@@ -25,7 +25,7 @@ bool KyAPMDataBase::load(const QString &path)
     // Built aside and swapped in at the end, so a fault anywhere in the file
     // keeps the catalogue that was loaded before.
     std::vector<std::unique_ptr<KyProductAbstract>> products;
-    QHash<int, const KyProductAbstract *> byArticleId;
+    QHash<int, KyProductAbstract *> byArticleId;
     for (QDomElement article = root.firstChildElement(QStringLiteral("article")); !article.isNull();
          article = article.nextSiblingElement(QStringLiteral("article"))) {
         QString error;
@@ -34,17 +34,30 @@ bool KyAPMDataBase::load(const QString &path)
             qWarning("Article catalogue %s: %s", qPrintable(path), qPrintable(error));
             return false;
         }
-        if (byArticleId.contains(product->articleId())) {
+        const int id = product->articleId().id();
+        if (byArticleId.contains(id)) {
             qWarning("Article catalogue %s: line %d: article id %d appears twice", qPrintable(path),
-                     article.lineNumber(), product->articleId());
+                     article.lineNumber(), id);
             return false;
         }
-        byArticleId.insert(product->articleId(), product.get());
+        byArticleId.insert(id, product.get());
         products.push_back(std::move(product));
+    }
+    QList<KyAPMPriceKey> priceKeys;
+    for (QDomElement key = root.firstChildElement(QStringLiteral("priceKey")); !key.isNull();
+         key = key.nextSiblingElement(QStringLiteral("priceKey"))) {
+        const KyAPMPriceKey priceKey(key.attribute(QStringLiteral("name")));
+        if (!priceKey.isValid() || priceKeys.contains(priceKey)) {
+            qWarning("Article catalogue %s: line %d: price key \"%s\" is empty or appears twice", qPrintable(path),
+                     key.lineNumber(), qPrintable(priceKey.name()));
+            return false;
+        }
+        priceKeys.append(priceKey);
     }
 
     m_products.swap(products);
     m_byArticleId.swap(byArticleId);
+    m_priceKeys.swap(priceKeys);
     return true;
 }
 
@@ -53,7 +66,132 @@ bool KyAPMDataBase::loadAllProducts()
     return load(KyDirectoryConfig::instance()->resource(QStringLiteral("apm/catalogue.xml")));
 }
 
-const KyProductAbstract *KyAPMDataBase::productAbstract(int articleId) const
+QList<KyAPMPriceKey> KyAPMDataBase::priceKeys() const
 {
-    return m_byArticleId.value(articleId, nullptr);
+    return m_priceKeys;
+}
+
+template <typename Predicate>
+KyProductList KyAPMDataBase::select(Predicate predicate) const
+{
+    KyProductList list;
+    for (const std::unique_ptr<KyProductAbstract> &product : m_products) {
+        if (predicate(*product))
+            list.append(product.get());
+    }
+    return list;
+}
+
+template <typename Predicate>
+const KyProductAbstract *KyAPMDataBase::first(Predicate predicate) const
+{
+    for (const std::unique_ptr<KyProductAbstract> &product : m_products) {
+        if (predicate(*product))
+            return product.get();
+    }
+    return nullptr;
+}
+
+const KyProductAbstract *KyAPMDataBase::productAbstract(const KyArticleId &articleId) const
+{
+    return m_byArticleId.value(articleId.id(), nullptr);
+}
+
+const KyProductAbstract *KyAPMDataBase::productAbstract(const KyProductType &productType) const
+{
+    if (!productType.isValid())
+        return nullptr;
+    return first([&](const KyProductAbstract &p) { return p.productType() == productType; });
+}
+
+const KyProductAbstract *KyAPMDataBase::firstValidProductAbstract() const
+{
+    return first([](const KyProductAbstract &p) {
+        return p.isOrderable() && p.articleClass().matches(KyArticleClassArticle);
+    });
+}
+
+KyProductList KyAPMDataBase::findDependentProducts(const KyArticleId &articleId, const KyArticleClass &mask) const
+{
+    return select([&](const KyProductAbstract &p) {
+        return p.dependsOn().contains(articleId) && p.articleClass().matches(mask);
+    });
+}
+
+bool KyAPMDataBase::existsDependentProduct(const KyArticleId &articleId, const KyArticleClass &mask) const
+{
+    return first([&](const KyProductAbstract &p) {
+               return p.dependsOn().contains(articleId) && p.articleClass().matches(mask);
+           })
+        != nullptr;
+}
+
+const KyProductAbstract *KyAPMDataBase::findDependentProduct(const KyArticleId &articleId,
+                                                             const KyPriceClass &priceClass,
+                                                             const QList<KyPriceClass> &allowed) const
+{
+    if (priceClass.isEmpty() || (!allowed.isEmpty() && !allowed.contains(priceClass)))
+        return nullptr;
+    return first([&](const KyProductAbstract &p) {
+        return p.dependsOn().contains(articleId) && p.priceClass() == priceClass;
+    });
+}
+
+const KyProductAbstract *KyAPMDataBase::mostEquivalentProduct(const KyProductAbstract *product,
+                                                              const KyArticleClass &articleClass) const
+{
+    if (!product)
+        return nullptr;
+    if (product->articleClass().matches(articleClass))
+        return product;
+    if (product->family().isEmpty())
+        return nullptr;
+    return first([&](const KyProductAbstract &p) {
+        return p.family() == product->family() && p.articleClass().matches(articleClass);
+    });
+}
+
+bool KyAPMDataBase::productIsExpressable(const KyArticleId &articleId) const
+{
+    const KyProductAbstract *product = productAbstract(articleId);
+    return product && product->isExpressable();
+}
+
+KyProductList KyAPMDataBase::productsForArticleClass(const KyArticleClass &articleClass) const
+{
+    return select([&](const KyProductAbstract &p) { return p.articleClass().matches(articleClass); });
+}
+
+const KyProductAbstract *KyAPMDataBase::expressFeeProduct(const QString &expressKey) const
+{
+    if (expressKey.isEmpty())
+        return nullptr;
+    return first([&](const KyProductAbstract &p) {
+        return p.articleClass().matches(KyArticleClassExpressFee) && p.expressKey() == expressKey;
+    });
+}
+
+KyProductList KyAPMDataBase::expressFeeProducts(const KyShippingGroupId &shippingGroup) const
+{
+    return select([&](const KyProductAbstract &p) {
+        return p.articleClass().matches(KyArticleClassExpressFee) && p.shippingGroupId() == shippingGroup;
+    });
+}
+
+const KyProductAbstract *KyAPMDataBase::shipmentMethodFeeProduct(int shipmentMethodId) const
+{
+    if (shipmentMethodId <= 0)
+        return nullptr;
+    return first([&](const KyProductAbstract &p) {
+        return p.articleClass().matches(KyArticleClassShipmentMethodFee) && p.shipmentMethodId() == shipmentMethodId;
+    });
+}
+
+const KyProductAbstract *KyAPMDataBase::transferProduct(const KyShippingGroupId &shippingGroup) const
+{
+    if (!shippingGroup.isValid())
+        return nullptr;
+    return first([&](const KyProductAbstract &p) {
+        return p.articleClass().matches(KyArticleClassTransferFee) && p.shippingGroupId() == shippingGroup;
+    });
 }

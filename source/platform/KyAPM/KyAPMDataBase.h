@@ -1,9 +1,18 @@
 #pragma once
 
 #include "kyapm_export.h"
+#include "KyAPMPriceKey.h"
+#include "KyArticleClass.h"
+#include "KyArticleId.h"
+#include "KyConstProductList.h"
+#include "KyPriceClass.h"
+#include "KyProductList.h"
+#include "KyProductType.h"
+#include "KyShippingGroupId.h"
 #include "KySingleton.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -16,27 +25,40 @@ class KyProductAbstract;
 // Catalogue file format:
 //
 //   <catalogue>
+//     <priceKey name="partner"/>
+//     <priceKey name="shop"/>
 //     <article id="1001" name="Fotobuch A4 Hardcover" productType="book_a4_hardcover"
-//              orderable="true" expressable="false" orderTxtHead="FB_A4_HC">
+//              class="book" priceClass="book_a4" family="book_a4" shippingGroup="1"
+//              orderable="true" orderableViaPOS="false" expressable="false"
+//              orderTxtHead="FB_A4_HC" editorName="...">
 //       <price key="shop">29.99 EUR</price>
-//       <price key="shop_ch">34.90 CHF</price>
 //       <bundle key="shop" minCount="10">27.99 EUR</bundle>
+//       <definition .../>             (see KyAPMArticleDefinition.h)
+//       <forms><form key="color" value="gold" .../></forms>
 //     </article>
+//     <article id="2001" class="giftBox_addOn" dependsOn="1001,1003" .../>
+//     <article id="3001" class="expressFee" expressKey="express" shippingGroup="1"/>
+//     <article id="3003" class="shipmentMethodFee" shipmentMethod="7"/>
 //   </catalogue>
 //
-// - "id" is required, a number above 0, and unique in the file; "name",
-//   "productType" and "orderTxtHead" default to empty texts.
-// - "orderable" and "expressable" are "true" or "false" (absent: false).
+// - "id" is required, a number above 0, and unique in the file; texts
+//   default to empty ones, "class" to no class, "shippingGroup" to none.
+// - Flags are "true" or "false" (absent: false).
+// - "dependsOn" lists the main articles a product is an add-on of,
+//   "compatibleWith" further articles it may be added to.
 // - Each "price" gives the article's price in the price list named by "key"
 //   (one per key), as a money text (see KyMoney.h) that carries its currency.
 // - Each "bundle" gives the unit price from "minCount" pieces on (a number
 //   above 1, one per key and count) in a price list that has a "price" for
 //   the article, in the same currency.
+// - "priceKey" elements name the price lists in the order in which a project
+//   tries them.
 // - Elements of other names are skipped, so newer files still load.
 //
 // Loading happens on the main thread (at start-up and after a catalogue
 // update); the products handed out belong to the catalogue and stay valid
-// until the next successful load.
+// until the next successful load. Queries may run on any thread between
+// loads. Lists come in catalogue order.
 class KYAPM_EXPORT KyAPMDataBase : public KySingleton<KyAPMDataBase>
 {
     friend class KySingleton<KyAPMDataBase>;
@@ -49,14 +71,51 @@ public:
     // The installed catalogue, the resource "apm/catalogue.xml".
     bool loadAllProducts();
 
+    QList<KyAPMPriceKey> priceKeys() const;
+
     // Null when the catalogue has no article of that id.
-    const KyProductAbstract *productAbstract(int articleId) const;
+    const KyProductAbstract *productAbstract(const KyArticleId &articleId) const;
+    // The first product of that type; null for none or the empty type.
+    const KyProductAbstract *productAbstract(const KyProductType &productType) const;
+    // The first orderable product of an article class (not a fee, not an
+    // add-on): what a new project starts with.
+    const KyProductAbstract *firstValidProductAbstract() const;
+
+    // The add-ons of the article (dependsOn) whose class shares a bit with
+    // the mask.
+    KyProductList findDependentProducts(const KyArticleId &articleId, const KyArticleClass &mask) const;
+    bool existsDependentProduct(const KyArticleId &articleId, const KyArticleClass &mask) const;
+    // The first add-on of the article with exactly that price class. A
+    // non-empty allowed list narrows what may be found: a price class
+    // outside the list finds nothing. An empty list allows every class.
+    const KyProductAbstract *findDependentProduct(const KyArticleId &articleId, const KyPriceClass &priceClass,
+                                                  const QList<KyPriceClass> &allowed = QList<KyPriceClass>()) const;
+    // The twin of the product in that class: the product itself when its
+    // class matches, else the first product of its family that does. Null
+    // for a product without family or a family without such a twin.
+    const KyProductAbstract *mostEquivalentProduct(const KyProductAbstract *product,
+                                                   const KyArticleClass &articleClass) const;
+    bool productIsExpressable(const KyArticleId &articleId) const;
+    // Every product whose class shares a bit with the given class.
+    KyProductList productsForArticleClass(const KyArticleClass &articleClass) const;
+
+    const KyProductAbstract *expressFeeProduct(const QString &expressKey) const;
+    KyProductList expressFeeProducts(const KyShippingGroupId &shippingGroup) const;
+    const KyProductAbstract *shipmentMethodFeeProduct(int shipmentMethodId) const;
+    // The shipping cost of the group; null when the group costs nothing.
+    const KyProductAbstract *transferProduct(const KyShippingGroupId &shippingGroup) const;
 
 protected:
     KyAPMDataBase();
     ~KyAPMDataBase();
 
 private:
+    template <typename Predicate>
+    KyProductList select(Predicate predicate) const;
+    template <typename Predicate>
+    const KyProductAbstract *first(Predicate predicate) const;
+
     std::vector<std::unique_ptr<KyProductAbstract>> m_products;
-    QHash<int, const KyProductAbstract *> m_byArticleId;
+    QHash<int, KyProductAbstract *> m_byArticleId;
+    QList<KyAPMPriceKey> m_priceKeys;
 };

@@ -94,18 +94,22 @@ QString KyMoney::toString() const
         .arg(units % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString KyMoney::fullText(bool withCurrency) const
+QString KyMoney::fullText(bool withCurrency, bool withGroupSeparator, bool withPlusSign) const
 {
     if (!m_valid)
         return QString();
     // Built from the integer parts rather than a double so that large
     // amounts keep their cents.
-    const QLocale locale;
+    QLocale locale;
+    if (!withGroupSeparator)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const quint64 units = magnitude(m_amount);
     QString text = locale.toString(qulonglong(units / 100)) + locale.decimalPoint()
         + locale.toString(qulonglong(units % 100)).rightJustified(2, locale.zeroDigit());
     if (m_amount < 0)
         text.prepend(locale.negativeSign());
+    else if (withPlusSign && m_amount > 0)
+        text.prepend(locale.positiveSign());
     if (withCurrency && !m_currency.isEmpty())
         text += QLatin1Char(' ') + m_currency;
     return text;

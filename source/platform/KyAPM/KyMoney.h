@@ -63,7 +63,10 @@ public:
     QString toString() const;
     // The amount for display in the default QLocale, "12,99 EUR" in a German
     // one; empty when invalid. An amount without currency shows no code.
-    QString fullText(bool withCurrency = true) const;
+    // withGroupSeparator: thousands grouped as the locale does ("1.234,56").
+    // withPlusSign: positive amounts get the locale's plus sign, for
+    // surcharges shown next to a price.
+    QString fullText(bool withCurrency = true, bool withGroupSeparator = true, bool withPlusSign = false) const;
 
     KyMoney &operator+=(const KyMoney &other);
 

@@ -1,15 +1,13 @@
 #include "KyProductAbstract.h"
 
+#include "KyAPMCatalogueXml.h"
+#include "KyAPMGlobalStatus.h"
+
 #include <QDomElement>
 
 #include <algorithm>
 
 namespace {
-
-QString at(const QDomElement &element, const QString &message)
-{
-    return QStringLiteral("line %1: %2").arg(element.lineNumber()).arg(message);
-}
 
 // A flag is absent (false) or spelled exactly "true" or "false": a typo must
 // not silently make an article unorderable.
@@ -24,7 +22,7 @@ bool readFlag(const QDomElement &element, const QString &name, bool *flag, QStri
         *flag = true;
         return true;
     }
-    *error = at(element, QStringLiteral("attribute %1 is \"%2\", expected true or false").arg(name, text));
+    *error = KyAPMCatalogueXml::at(element, QStringLiteral("attribute %1 is \"%2\", expected true or false").arg(name, text));
     return false;
 }
 
@@ -33,12 +31,12 @@ bool readFlag(const QDomElement &element, const QString &name, bool *flag, QStri
 bool readMoney(const QDomElement &element, KyMoney *money, QString *error)
 {
     if (element.text().trimmed().isEmpty()) {
-        *error = at(element, QStringLiteral("%1 without amount").arg(element.tagName()));
+        *error = KyAPMCatalogueXml::at(element, QStringLiteral("%1 without amount").arg(element.tagName()));
         return false;
     }
     *money = KyMoney::fromXmlTag(element);
     if (!money->isValid()) {
-        *error = at(element, QStringLiteral("malformed amount \"%1\"").arg(element.text()));
+        *error = KyAPMCatalogueXml::at(element, QStringLiteral("malformed amount \"%1\"").arg(element.text()));
         return false;
     }
     return true;
@@ -48,7 +46,7 @@ bool readKey(const QDomElement &element, QString *key, QString *error)
 {
     *key = element.attribute(QStringLiteral("key"));
     if (key->isEmpty()) {
-        *error = at(element, QStringLiteral("%1 without key").arg(element.tagName()));
+        *error = KyAPMCatalogueXml::at(element, QStringLiteral("%1 without key").arg(element.tagName()));
         return false;
     }
     return true;
@@ -63,18 +61,48 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
     std::unique_ptr<KyProductAbstract> product(new KyProductAbstract);
 
     bool ok = false;
-    product->m_articleId = article.attribute(QStringLiteral("id")).toInt(&ok);
-    if (!ok || product->m_articleId <= 0) {
-        *error = at(article, QStringLiteral("article id \"%1\" is not a positive number")
+    const int id = article.attribute(QStringLiteral("id")).toInt(&ok);
+    if (!ok || id <= 0) {
+        *error = KyAPMCatalogueXml::at(article, QStringLiteral("article id \"%1\" is not a positive number")
                                  .arg(article.attribute(QStringLiteral("id"))));
         return nullptr;
     }
+    product->m_articleId = KyArticleId(id);
     product->m_name = article.attribute(QStringLiteral("name"));
-    product->m_productType = article.attribute(QStringLiteral("productType"));
+    product->m_editorName = article.attribute(QStringLiteral("editorName"));
+    product->m_productType = KyProductType(article.attribute(QStringLiteral("productType")));
     product->m_orderTxtHead = article.attribute(QStringLiteral("orderTxtHead"));
     if (!readFlag(article, QStringLiteral("orderable"), &product->m_orderable, error)
-        || !readFlag(article, QStringLiteral("expressable"), &product->m_expressable, error))
+        || !readFlag(article, QStringLiteral("orderableViaPOS"), &product->m_orderableViaPOS, error)
+        || !readFlag(article, QStringLiteral("expressable"), &product->m_expressable, error)
+        || !KyAPMCatalogueXml::readIds(article, QStringLiteral("dependsOn"), &product->m_dependsOn, error)
+        || !KyAPMCatalogueXml::readIds(article, QStringLiteral("compatibleWith"), &product->m_compatibleWith, error))
         return nullptr;
+    const QString classText = article.attribute(QStringLiteral("class"));
+    product->m_articleClass = KyArticleClass(classText);
+    if (!classText.isEmpty() && product->m_articleClass.isNull()) {
+        *error = KyAPMCatalogueXml::at(article, QStringLiteral("unknown article class \"%1\"").arg(classText));
+        return nullptr;
+    }
+    const QString group = article.attribute(QStringLiteral("shippingGroup"));
+    if (!group.isEmpty()) {
+        const int groupId = group.toInt(&ok);
+        if (!ok || groupId < 0) {
+            *error = KyAPMCatalogueXml::at(article, QStringLiteral("shippingGroup \"%1\" is not a number").arg(group));
+            return nullptr;
+        }
+        product->m_shippingGroupId = KyShippingGroupId(groupId);
+    }
+    product->m_shipmentMethodId = article.attribute(QStringLiteral("shipmentMethod")).toInt();
+    product->m_family = article.attribute(QStringLiteral("family"));
+    product->m_expressKey = article.attribute(QStringLiteral("expressKey"));
+    product->m_priceClass = KyPriceClass::create(article.attribute(QStringLiteral("priceClass")));
+    product->m_definition = KyAPMArticleDefinition::fromXml(product->m_articleId, product->m_articleClass,
+                                                            article.firstChildElement(QStringLiteral("definition")),
+                                                            error);
+    if (!product->m_definition.isValid())
+        return nullptr;
+    product->m_variants = KyConfiguredArticleVariantList(article);
 
     for (QDomElement price = article.firstChildElement(QStringLiteral("price")); !price.isNull();
          price = price.nextSiblingElement(QStringLiteral("price"))) {
@@ -83,7 +111,7 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
         if (!readKey(price, &key, error) || !readMoney(price, &money, error))
             return nullptr;
         if (product->m_prices.contains(key)) {
-            *error = at(price, QStringLiteral("second price for key %1").arg(key));
+            *error = KyAPMCatalogueXml::at(price, QStringLiteral("second price for key %1").arg(key));
             return nullptr;
         }
         product->m_prices.insert(key, money);
@@ -99,27 +127,27 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
             return nullptr;
         const int minimumCount = bundle.attribute(QStringLiteral("minCount")).toInt(&ok);
         if (!ok || minimumCount < 2) {
-            *error = at(bundle, QStringLiteral("bundle minCount \"%1\" is not a number above 1")
+            *error = KyAPMCatalogueXml::at(bundle, QStringLiteral("bundle minCount \"%1\" is not a number above 1")
                                     .arg(bundle.attribute(QStringLiteral("minCount"))));
             return nullptr;
         }
         const auto plain = product->m_prices.constFind(key);
         if (plain == product->m_prices.constEnd()) {
-            *error = at(bundle, QStringLiteral("bundle for key %1 without a price for that key").arg(key));
+            *error = KyAPMCatalogueXml::at(bundle, QStringLiteral("bundle for key %1 without a price for that key").arg(key));
             return nullptr;
         }
         if (money.currency() != plain->currency()) {
-            *error = at(bundle, QStringLiteral("bundle in \"%1\" for a price in \"%2\"")
+            *error = KyAPMCatalogueXml::at(bundle, QStringLiteral("bundle in \"%1\" for a price in \"%2\"")
                                     .arg(money.currency(), plain->currency()));
             return nullptr;
         }
         QVector<KyPriceBundle> &bundles = product->m_bundles[key];
         const auto sameCount = [minimumCount](const KyPriceBundle &b) { return b.minimumCount() == minimumCount; };
         if (std::any_of(bundles.cbegin(), bundles.cend(), sameCount)) {
-            *error = at(bundle, QStringLiteral("second bundle of %1 for key %2").arg(minimumCount).arg(key));
+            *error = KyAPMCatalogueXml::at(bundle, QStringLiteral("second bundle of %1 for key %2").arg(minimumCount).arg(key));
             return nullptr;
         }
-        bundles.append(KyPriceBundle(product->m_articleId, minimumCount, money));
+        bundles.append(KyPriceBundle(id, minimumCount, money));
     }
     for (QVector<KyPriceBundle> &bundles : product->m_bundles) {
         std::sort(bundles.begin(), bundles.end(), [](const KyPriceBundle &a, const KyPriceBundle &b) {
@@ -129,12 +157,17 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
     return product;
 }
 
-KyMoney KyProductAbstract::price(const QString &priceKey, int quantity) const
+bool KyProductAbstract::isCompatibleWithArticleId(const KyArticleId &articleId) const
 {
-    const auto plain = m_prices.constFind(priceKey);
+    return m_dependsOn.contains(articleId) || m_compatibleWith.contains(articleId);
+}
+
+KyMoney KyProductAbstract::price(const KyAPMPriceKey &priceKey, int quantity) const
+{
+    const auto plain = m_prices.constFind(priceKey.name());
     if (plain == m_prices.constEnd())
         return KyMoney::invalid();
-    const QVector<KyPriceBundle> bundles = m_bundles.value(priceKey);
+    const QVector<KyPriceBundle> bundles = m_bundles.value(priceKey.name());
     for (auto it = bundles.crbegin(); it != bundles.crend(); ++it) {
         if (it->minimumCount() <= quantity)
             return it->price();
@@ -142,7 +175,36 @@ KyMoney KyProductAbstract::price(const QString &priceKey, int quantity) const
     return *plain;
 }
 
-QVector<KyPriceBundle> KyProductAbstract::priceBundles(const QString &priceKey) const
+KyMoney KyProductAbstract::defaultPrice() const
 {
-    return m_bundles.value(priceKey);
+    return price(KyAPMGlobalStatus::instance()->priceKey());
+}
+
+KyPriceBundle KyProductAbstract::minPrices(bool withBundles) const
+{
+    const KyAPMPriceKey key = KyAPMGlobalStatus::instance()->priceKey();
+    const auto plain = m_prices.constFind(key.name());
+    if (plain == m_prices.constEnd())
+        return KyPriceBundle();
+    const QVector<KyPriceBundle> bundles = m_bundles.value(key.name());
+    // Bundles exist to lower the price, so the largest one is the cheapest.
+    if (withBundles && !bundles.isEmpty())
+        return bundles.last();
+    return KyPriceBundle(m_articleId.id(), 1, *plain);
+}
+
+KyPriceClass KyProductAbstract::priceClass() const
+{
+    return m_priceClass;
+}
+
+int KyProductAbstract::bestPriceCount() const
+{
+    const KyPriceBundle best = minPrices(true);
+    return best.minimumCount() > 0 ? best.minimumCount() : 1;
+}
+
+QVector<KyPriceBundle> KyProductAbstract::priceBundles(const KyAPMPriceKey &priceKey) const
+{
+    return m_bundles.value(priceKey.name());
 }

@@ -15,6 +15,17 @@ int KyAngle::normalized(int degrees)
     return rest < 0 ? rest + 360 : rest;
 }
 
+bool KyAngle::isInTiltedRange() const
+{
+    return (m_degrees >= 45 && m_degrees < 135) || (m_degrees >= 225 && m_degrees < 315);
+}
+
+bool KyAngle::fuzzyCompare(const KyAngle &other) const
+{
+    const int difference = normalized(m_degrees - other.m_degrees);
+    return difference <= 1 || difference >= 359;
+}
+
 double KyAngle::sinus() const
 {
     switch (m_degrees) {

@@ -29,6 +29,18 @@ public:
     bool isDividableBy90Degree() const { return m_degrees % 90 == 0; }
     // Width and height change places: 90 and 270.
     bool isOrthogonal() const { return m_degrees == 90 || m_degrees == 270; }
+    // Lying along the axes the way it was drawn: 0 and 180.
+    bool isStraight() const { return m_degrees == 0 || m_degrees == 180; }
+    // Closer to a quarter turn than to the axes, so that the rectangle lies
+    // across the page: 45 up to but not including 135, and 225 up to but not
+    // including 315.
+    bool isInTiltedRange() const;
+    // The rotation seen in a mirror across either axis: -angle.
+    KyAngle mirroredX() const { return KyAngle(-m_degrees); }
+    // Turned by half a turn.
+    KyAngle reversed() const { return KyAngle(m_degrees + 180); }
+    // Equal up to one degree either way, across 0 as well (359 and 0).
+    bool fuzzyCompare(const KyAngle &other) const;
 
     // Exact at multiples of 90 degrees, so quarter turns give exact geometry.
     double sinus() const;

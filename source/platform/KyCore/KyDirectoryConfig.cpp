@@ -82,3 +82,9 @@ QString KyDirectoryConfig::configDirectory() const
 {
     return writableRoot("KY_CONFIG_DIR", QStandardPaths::AppConfigLocation, QString());
 }
+
+bool KyDirectoryConfig::weAreAUnitTest() const
+{
+    const QByteArray value = qgetenv("KY_UNIT_TEST");
+    return !value.isEmpty() && value != "0";
+}

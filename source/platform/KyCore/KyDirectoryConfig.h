@@ -40,6 +40,9 @@ public:
     // A file in the program-data folder, or the folder for an empty name.
     QString programDataTAVPath(const QString &name = QString()) const;
     QString temporaryDirectory() const;
+    // True when the environment variable KY_UNIT_TEST is set to anything but
+    // "0" (the test runner sets it): code that would open a dialog skips it.
+    bool weAreAUnitTest() const;
     QString configDirectory() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "KyDirectoryConfig.h"
 #include "KySettingsLock.h"
 
+#include <QDomDocument>
 #include <QSettings>
 
 namespace {
@@ -93,4 +94,62 @@ bool KySettings::writeEntry(const QString &key, const QVariant &value)
     QSettings settings(fileName(), QSettings::IniFormat);
     settings.setValue(key, value);
     return synced(settings);
+}
+
+bool KySettings::writeEntry(const QString &key, const QDomDocument &document)
+{
+    return writeEntry(key, document.toString());
+}
+
+bool KySettings::readBoolEntry(const QString &key, bool defaultValue) const
+{
+    const QString text = readEntry(key).toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return defaultValue;
+}
+
+int KySettings::readNumEntry(const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = readEntry(key).toString().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+double KySettings::readDoubleEntry(const QString &key, double defaultValue) const
+{
+    bool ok = false;
+    const double value = readEntry(key).toString().toDouble(&ok);
+    return ok ? value : defaultValue;
+}
+
+QColor KySettings::readColorEntry(const QString &key, const QColor &defaultValue) const
+{
+    const QColor color(readEntry(key).toString());
+    return color.isValid() ? color : defaultValue;
+}
+
+KyDistance KySettings::readDistance(const QString &key, const KyDistance &defaultValue,
+                                    const KyDistanceUnit &unit) const
+{
+    bool ok = false;
+    const double value = readEntry(key).toString().toDouble(&ok);
+    return ok ? KyDistance(value, unit) : defaultValue;
+}
+
+bool KySettings::applyStartupRule(int rule)
+{
+    const QString key = QStringLiteral("StartupRules/%1").arg(rule);
+    if (readBoolEntry(key, false))
+        return false;
+    applyStartupRuleInternal(rule);
+    writeEntry(key, QStringLiteral("true"));
+    return true;
+}
+
+void KySettings::applyStartupRuleInternal(int rule)
+{
+    Q_UNUSED(rule)
 }

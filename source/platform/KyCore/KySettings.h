@@ -1,13 +1,16 @@
 #pragma once
 
 #include "kycore_export.h"
+#include "KyDistance.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
 class KyConfigItem;
+class QDomDocument;
 
 // Base of the per-library settings singletons. Each lives in its own INI
 // file, <config folder>/<name>.ini (KyDirectoryConfig). The derived class
@@ -32,13 +35,30 @@ public:
     bool save(const KyConfigItem &item);
 
     QVariant readEntry(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    // Typed reads: a missing key, or a stored text that is no value of the
+    // type, gives the default. Booleans are "true" or "false", colours any
+    // text QColor reads ("#AARRGGBB" included), distances a number in unit.
+    bool readBoolEntry(const QString &key, bool defaultValue) const;
+    int readNumEntry(const QString &key, int defaultValue) const;
+    double readDoubleEntry(const QString &key, double defaultValue) const;
+    QColor readColorEntry(const QString &key, const QColor &defaultValue) const;
+    KyDistance readDistance(const QString &key, const KyDistance &defaultValue, const KyDistanceUnit &unit) const;
     bool writeEntry(const QString &key, const QVariant &value);
+    // The document as its XML text.
+    bool writeEntry(const QString &key, const QDomDocument &document);
+
+    // Runs applyStartupRuleInternal for the rule unless it has already run
+    // for this settings file, then records it there, so a rule that repairs
+    // stored values runs once per installation. Returns whether it ran.
+    bool applyStartupRule(int rule);
 
 protected:
     explicit KySettings(const QString &name, QObject *parent = nullptr);
 
     // The item must outlive this object; members do.
     void registerItem(KyConfigItem &item);
+    // Called without the settings lock held; does nothing by default.
+    virtual void applyStartupRuleInternal(int rule);
 
 private:
     const QString m_name;

@@ -1,0 +1,11 @@
+#include "KyRequest.h"
+
+QString KyRequest::errorString()
+{
+    return tr("Fehler");
+}
+
+QString KyRequest::attentionString()
+{
+    return tr("Achtung");
+}

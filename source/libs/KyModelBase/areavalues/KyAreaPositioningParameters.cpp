@@ -1,0 +1,5 @@
+#include "KyAreaPositioningParameters.h"
+
+KyAreaPositioningParameters::KyAreaPositioningParameters() = default;
+
+KyAreaPositioningParameters::~KyAreaPositioningParameters() = default;

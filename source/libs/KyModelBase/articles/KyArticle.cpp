@@ -1,0 +1,788 @@
+#include "KyArticle.h"
+
+#include "KyAPMDataBase.h"
+#include "KyArticleFactory.h"
+#include "KyArticleImpl.h"
+#include "KyConfiguredArticleVariantRegistry.h"
+#include "KyDefaultTemplateKey.h"
+#include "KyFotoBookShape.h"
+#include "KyPageSizeKey.h"
+#include "KyPaperAndBinding.h"
+#include "KyProductAbstract.h"
+#include "KyProductCheckerRegistry.h"
+#include "KyProductClassificationGroup.h"
+#include "KyProductList.h"
+#include "KyProductTypeConfigRegistry.h"
+#include "KyProductTypeDescription.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QUrl>
+
+#include <limits>
+
+namespace {
+// An article's sizes are those of its normal page, for every page count.
+KyPageSizeKey normalPageKey()
+{
+    return KyPageSizeKey(KyPageType(KyPageTypeNormalPage), -1);
+}
+
+KyConfiguredArticleVariantList registryVariants(const KyArticle &article, const KyPriceClass &priceClass)
+{
+    return KyConfiguredArticleVariantRegistry::instance()->variants(article.articleId(), article.productType(),
+                                                                    priceClass);
+}
+
+void warnNoArticleId()
+{
+    qWarning().noquote() << QStringLiteral("Konnte keine ArtikelId-Schreiben, weil der Artikel nicht existiert");
+}
+} // namespace
+
+KyArticle::KyArticle()
+    : d(new KyArticleImpl)
+{
+}
+
+KyArticle::KyArticle(const KyArticleId &articleId)
+    : d(new KyArticleImpl(articleId))
+{
+}
+
+KyArticle::KyArticle(const KyProductType &productType)
+    : d(new KyArticleImpl(productType))
+{
+}
+
+KyArticle::KyArticle(const KyProductAbstract *product)
+    : d(new KyArticleImpl(product->articleId()))
+{
+}
+
+KyArticle::KyArticle(const KyArticle &other) = default;
+KyArticle::KyArticle(KyArticle &&other) noexcept = default;
+KyArticle &KyArticle::operator=(const KyArticle &other) = default;
+KyArticle &KyArticle::operator=(KyArticle &&other) noexcept = default;
+KyArticle::~KyArticle() = default;
+
+const KyArticle &KyArticle::null()
+{
+    static const KyArticle nullArticle;
+    return nullArticle;
+}
+
+KyArticle KyArticle::createFirstValidArticle()
+{
+    return KyArticleFactory::instance()->createFirstValidArticle();
+}
+
+KyArticle KyArticle::createFromArticleId(const KyArticleId &articleId)
+{
+    return KyArticleFactory::instance()->createFromArticleId(articleId);
+}
+
+KyArticle KyArticle::createFromOrderTxtName(const QString &name)
+{
+    return KyArticleFactory::instance()->createFromProductType(KyProductType(name));
+}
+
+KyArticle KyArticle::createFromProductAbstract(const KyProductAbstract *product)
+{
+    return KyArticleFactory::instance()->createFromProductAbstract(product);
+}
+
+KyArticle KyArticle::createFromProductType(const KyProductType &productType)
+{
+    return KyArticleFactory::instance()->createFromProductType(productType);
+}
+
+bool KyArticle::isValid() const
+{
+    return d->articleId().isValid();
+}
+
+bool KyArticle::isNullArticle() const
+{
+    return d->isNullContext();
+}
+
+bool KyArticle::isDefined(KyProductCheckerTypes mask) const
+{
+    // Photo prints are only ever offered through the catalogue; slipcases and
+    // pre-assembled articles have no start-screen entry of their own.
+    if (hasArticleClass(KyArticleClass(KyArticleClassPhoto)))
+        mask &= KyProductCheckerTypes(1);
+    else if (hasArticleClass(KyArticleClass(KyArticleClassSlipcase))
+             || hasArticleClass(KyArticleClass(KyArticleClassPreAssembled)))
+        mask &= KyProductCheckerTypes(5);
+    if (!isValid())
+        return false;
+    return KyProductCheckerRegistry::instance()->isValid(d->productType(), mask);
+}
+
+KyArticleId KyArticle::articleId() const
+{
+    return d->articleId();
+}
+
+KyProductType KyArticle::productType() const
+{
+    return d->productType();
+}
+
+QString KyArticle::orderTxtName() const
+{
+    return d->productType().orderTxtName();
+}
+
+uint KyArticle::hash() const
+{
+    return uint(d->articleId().id());
+}
+
+bool KyArticle::operator==(const KyArticle &other) const
+{
+    if (d == other.d)
+        return true;
+    return d->articleId() == other.d->articleId() && d->productType() == other.d->productType();
+}
+
+bool KyArticle::operator<(const KyArticle &other) const
+{
+    if (d == other.d)
+        return false;
+    return d->articleId().id() < other.d->articleId().id();
+}
+
+bool KyArticle::matches(const KyArticle &other) const
+{
+    return operator==(other) && d->m_selectedVariants == other.d->m_selectedVariants;
+}
+
+KyArticleClass KyArticle::articleClass() const
+{
+    const KyArticleClass described = d->description()->articleClass();
+    return described.isNull() ? d->articleDefinition().articleClass() : described;
+}
+
+bool KyArticle::hasArticleClass(const KyArticleClass &articleClass) const
+{
+    return this->articleClass().matches(articleClass);
+}
+
+KyArticleVariants KyArticle::selectedVariants() const
+{
+    return d->m_selectedVariants;
+}
+
+void KyArticle::setSelectedVariants(const KyArticleVariants &variants)
+{
+    d.detach();
+    if (variants.isValid())
+        d->m_selectedVariants.insert(variants);
+}
+
+QString KyArticle::name() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->name() : QString();
+}
+
+QString KyArticle::orderTxtHead() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->orderTxtHead() : QString();
+}
+
+bool KyArticle::isOrderable() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isOrderable();
+}
+
+bool KyArticle::isExpressable() const
+{
+    return KyAPMDataBase::instance()->productIsExpressable(d->articleId());
+}
+
+KyMoney KyArticle::price(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->price(priceKey, 1) : KyMoney();
+}
+
+bool KyArticle::horizontalPages() const
+{
+    return d->description()->horizontalPages();
+}
+
+bool KyArticle::isSimplex() const
+{
+    return d->description()->isSimplex();
+}
+
+bool KyArticle::isTwoSided() const
+{
+    return d->description()->isTwoSided();
+}
+
+const KyProductTypeDescription *KyArticle::description() const
+{
+    return d->description();
+}
+
+const KyProductAbstract *KyArticle::productAbstract() const
+{
+    return d->productAbstract();
+}
+
+uint qHash(const KyArticle &article, uint seed) noexcept
+{
+    return article.hash() ^ seed;
+}
+
+QDebug operator<<(QDebug debug, const KyArticle &article)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Article: " << article.articleId().id() << " " << article.orderTxtName();
+    return debug;
+}
+
+KyAPMArticleDefinition KyArticle::articleDefinition() const
+{
+    return d->articleDefinition();
+}
+
+KyPageCountOrganization KyArticle::pageCountOrganization() const
+{
+    const bool canBuyPages = hasArticleClass(KyArticleClass(KyArticleClassSlipcase))
+        || !KyAPMDataBase::instance()
+                ->findDependentProducts(d->articleId(), KyArticleClass(KyArticleClassPagePackageAddOn))
+                .isEmpty();
+    KyPageCountOrganization organization = d->articleDefinition().pageCountOrganization().clone(!canBuyPages);
+    organization -= d->description()->extraProductionPageCount();
+    return organization;
+}
+
+unsigned KyArticle::minPages() const
+{
+    return unsigned(pageCountOrganization().minPages());
+}
+
+unsigned KyArticle::maxPages() const
+{
+    return unsigned(pageCountOrganization().maxPages());
+}
+
+unsigned KyArticle::pageIncrement() const
+{
+    return unsigned(pageCountOrganization().pageIncrement());
+}
+
+bool KyArticle::isValidPageCount(unsigned pageCount) const
+{
+    return pageCountOrganization().isValidPageCount(int(pageCount));
+}
+
+bool KyArticle::needsStoryboard() const
+{
+    return !pageCountOrganization().isOnePageProduct();
+}
+
+int KyArticle::pagesPerProduct() const
+{
+    const KyAPMArticleDefinition definition = d->articleDefinition();
+    const int products = definition.numberOfProducts();
+    // Every catalogue article makes at least one product; a definition that
+    // names none is read as one.
+    return products > 0 ? definition.numberOfPages() / products : definition.numberOfPages();
+}
+
+bool KyArticle::useTwoStoryBoards() const
+{
+    return d->articleDefinition().numberOfProducts() >= 2 && pagesPerProduct() >= 2;
+}
+
+bool KyArticle::hasAddOrRemoveScenesButtons() const
+{
+    const KyArticleClass scenes(KyArticleClassEnum(KyArticleClassBook | KyArticleClassPictureBox
+                                                   | KyArticleClassNatureBundle));
+    if (!d->description()->articleClass().matches(scenes))
+        return false;
+    const KyProductList packages = KyAPMDataBase::instance()->findDependentProducts(
+        d->articleId(), KyArticleClass(KyArticleClassPagePackageAddOn));
+    return !packages.isEmpty() && createFromProductAbstract(packages.first()).isValid();
+}
+
+bool KyArticle::isDuplex() const
+{
+    if (d->description()->isSimplex() || pageCountOrganization().isOnePageProduct())
+        return d->articleDefinition().coverType().matches(KyCoverTypeWireO);
+    return true;
+}
+
+KyOrientation KyArticle::orientation() const
+{
+    return KyOrientation(QSizeF(usableSize()));
+}
+
+QSize KyArticle::usableSize() const
+{
+    return d->articleDefinition().usablePrintSize(normalPageKey());
+}
+
+double KyArticle::widthByHeight() const
+{
+    // An article without definition has no usable height.
+    const QSize size = usableSize();
+    return size.height() <= 0 ? 0.0 : double(size.width()) / size.height();
+}
+
+QSize KyArticle::usablePrintSizeForBackgroundTemplate(bool spread) const
+{
+    QSize size = usableSize();
+    if (spread && d->description()->horizontalPages() && hasArticleClass(KyArticleClass(KyArticleClassBook)))
+        size.rwidth() *= 2;
+    return size;
+}
+
+double KyArticle::backgroundRatio() const
+{
+    const QSize size = usablePrintSizeForBackgroundTemplate(true);
+    return size.height() <= 0 ? 0.0 : double(size.width()) / size.height();
+}
+
+QSize KyArticle::visibleSizeInPixel(const KyPageType &pageType) const
+{
+    const KyAPMArticleDefinition definition = d->articleDefinition();
+    const int frame = 2 * definition.frameWidth();
+    return definition.usablePrintSize(KyPageSizeKey(pageType, -1)) - QSize(frame, frame);
+}
+
+QSize KyArticle::optimumIconSize(int width) const
+{
+    double ratio = widthByHeight();
+    if (isDuplex()) {
+        if (d->description()->horizontalPages())
+            ratio *= 2.0;
+        else if (hasArticleClass(KyArticleClass(KyArticleClassCalendar)))
+            ratio *= 0.5;
+    }
+    if (ratio <= 0.0)
+        return QSize(width, width);
+    return QSize(width, int(width / ratio));
+}
+
+QSize KyArticle::optimumIconSizeSinglePage(int width) const
+{
+    const double ratio = widthByHeight();
+    if (ratio <= 0.0)
+        return QSize(width, width);
+    return QSize(width, int(width / ratio));
+}
+
+double KyArticle::optimumFotosPerPage() const
+{
+    return d->articleDefinition().spaceMagnitude().optimumFotosPerPage(orientation());
+}
+
+int KyArticle::suitableFontSizeInPoints() const
+{
+    return d->articleDefinition().spaceMagnitude().suitableFontSizeInPoints();
+}
+
+int KyArticle::foldSafetyMargin() const
+{
+    const int cached = d->m_foldSafetyMargin.loadRelaxed();
+    if (cached != -1)
+        return cached;
+    const KyProductTypeDescription *description = d->description();
+    int margin = description->foldSafetyMargin();
+    if (margin == -1)
+        margin = description->hasSurroundingWithBindingShade() ? orientation().foldMargin(usableSize().width()) : 0;
+    d->m_foldSafetyMargin.storeRelaxed(margin);
+    return margin;
+}
+
+KyConfiguredArticleVariantList KyArticle::possibleVariants(const KyPriceClass &priceClass) const
+{
+    const QString boxKey = KyArticleVariants::pictureBoxKeyName();
+    const KyProductCheckerRegistry *checkers = KyProductCheckerRegistry::instance();
+    KyConfiguredArticleVariantList offered;
+    for (const KyConfiguredArticleVariant &variant : registryVariants(*this, priceClass)) {
+        if (variant.key() != boxKey
+            || checkers->isValidBoxStyle(d->productType(), variant.toArticleVariants(), DownloadPortalChecker))
+            offered.append(variant);
+    }
+    return offered;
+}
+
+KyArticleVariants KyArticle::defaultVariants(const KyPriceClass &priceClass) const
+{
+    KyArticleVariants defaults = registryVariants(*this, priceClass).defaultVariants();
+    const QString boxKey = KyArticleVariants::pictureBoxKeyName();
+    if (defaults.keys().contains(boxKey)) {
+        const KyConfiguredArticleVariantList offered = possibleVariants(priceClass);
+        if (!offered.variantByValue(defaults.value(boxKey)).isValid())
+            defaults.insert(offered.variantByKey(boxKey).toArticleVariants());
+    }
+    return defaults;
+}
+
+bool KyArticle::hasVariants(const KyPriceClass &priceClass) const
+{
+    return !possibleVariants(priceClass).isEmpty();
+}
+
+bool KyArticle::hasMultipleVariants(const KyPriceClass &priceClass) const
+{
+    return possibleVariants(priceClass).size() > 1;
+}
+
+bool KyArticle::hasVariant(const KyArticleVariants &variants) const
+{
+    const KyConfiguredArticleVariantList offered = possibleVariants();
+    // The black gift box is always available for a gift-box add-on.
+    if (hasArticleClass(KyArticleClass(KyArticleClassGiftBoxAddOn)) && offered.isEmpty())
+        return variants == KyArticleVariants::blackZDQGiftBox();
+    return offered.contains(variants);
+}
+
+bool KyArticle::hasVariantWithKey(const QString &key) const
+{
+    return registryVariants(*this, KyPriceClass()).keys().contains(key);
+}
+
+QString KyArticle::variantsDescription(const KyArticleVariants &variants, const KyPriceClass &priceClass) const
+{
+    return registryVariants(*this, priceClass).variant(variants).describe();
+}
+
+QString KyArticle::variantsEditorName(const KyArticleVariants &variants, const KyPriceClass &priceClass) const
+{
+    return registryVariants(*this, priceClass).variant(variants).editorName();
+}
+
+QString KyArticle::variantsKeyName(const KyPriceClass &priceClass) const
+{
+    const KyConfiguredArticleVariantList offered = possibleVariants(priceClass);
+    return offered.isEmpty() ? KyConfiguredArticleVariant().keyName() : offered.first().keyName();
+}
+
+QString KyArticle::selectedVariantsEditorName() const
+{
+    return variantsEditorName(d->m_selectedVariants, KyPriceClass());
+}
+
+QString KyArticle::selectedVariantsVisibleName() const
+{
+    const KyConfiguredArticleVariantList offered = possibleVariants();
+    const KyArticleVariants selected = d->m_selectedVariants;
+    QStringList names;
+    for (const QString &key : selected.keys()) {
+        const KyConfiguredArticleVariant variant = offered.variant(KyArticleVariants(key, selected.value(key)));
+        if (variant.isValid())
+            names.append(variant.visibleName());
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool KyArticle::selectedVariantIsNotAccountable() const
+{
+    const KyConfiguredArticleVariant variant = possibleVariants().variant(d->m_selectedVariants);
+    return variant.isValid() && variant.isNotAccountable();
+}
+
+QString KyArticle::visibleName() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->editorName() : orderTxtName();
+}
+
+QString KyArticle::fotoBookSizeDescription() const
+{
+    return KyFotoBookShape::createFromArticleProperties(d->articleDefinition().spaceMagnitude(), orientation())
+        .sizeDescription();
+}
+
+QString KyArticle::fotoBookCategory() const
+{
+    const KyAPMArticleDefinition definition = d->articleDefinition();
+    const QString shape =
+        KyFotoBookShape::createFromArticleProperties(definition.spaceMagnitude(), orientation()).completeDescription();
+    const KyPaperAndBinding paperAndBinding(definition.paperType(), definition.pageBinding());
+    QString paper = paperAndBinding.paperType().humanReadableName();
+    if (paperAndBinding.isIndigoLayFlat())
+        paper += QCoreApplication::translate("KyArticleImpl", " mit %1")
+                     .arg(paperAndBinding.binding().humanReadableName());
+    return QStringLiteral("%1/%2, %3").arg(shape, definition.coverType().humanReadableName(), paper);
+}
+
+QString KyArticle::priceListCategory() const
+{
+    if (hasArticleClass(KyArticleClass(KyArticleClassBook)))
+        return fotoBookCategory();
+    return d->description()->priceListCategory();
+}
+
+QString KyArticle::longDescription() const
+{
+    // Exact values: an article that is a gift box and something else gets
+    // none of these texts.
+    switch (qint64(articleClass().value())) {
+    case KyArticleClassSlipcase:
+        return QCoreApplication::translate(
+            "KyArticle", "Ideale Ergänzung für Ihre Geschichte: Mit dem individuell gestaltbaren Schuber schützen "
+                         "Sie Ihr VEMO PIXBAND und überraschen beim Auspacken.");
+    case KyArticleClassVideoAddOn:
+        return QCoreApplication::translate(
+            "KyArticle", "Wählen Sie hier die Laufzeit aller Ihrer eingebundenen Videos. Vor Ablauf der Zeit "
+                         "erhalten Sie eine Benachrichtigung und können die Bereitstellung der Videos verlängern.");
+    case KyArticleClassAddOnBit30:
+        return QCoreApplication::translate(
+            "KyArticle", "Mit dieser stilvollen Leiste aus nachhaltigem Echtholz schmücken Sie die Spirale Ihres "
+                         "Fotokalenders.");
+    case KyArticleClassEnvelopeAddOn:
+        return QCoreApplication::translate(
+            "KyArticle", "Mit farbigen Umschlägen aus hochwertigem Papier erhält Ihre Botschaft die volle "
+                         "Aufmerksamkeit.");
+    case KyArticleClassMattCoverAddOn:
+        return QCoreApplication::translate(
+            "KyArticle", "Wählen Sie passend zu Ihren matten Innenseiten auch einen eindrucksvollen samtig-matten "
+                         "Einband.");
+    case KyArticleClassGiftBoxAddOn:
+        return QCoreApplication::translate(
+            "KyArticle", "In dieser leinenbespannten Geschenkbox zum Verschenken und Aufbewahren finden Ihre "
+                         "Erinnerungen das schönste Zuhause.");
+    case KyArticleClassGiftWrapAddOn:
+        return QCoreApplication::translate(
+            "KyArticle", "Verschenken Sie Ihren Fotokalender in einer edlen Geschenkverpackung mit Goldprägung und "
+                         "persönlichen Grußworten.<br>Diese wird Ihrem Auftrag beigelegt.");
+    case KyArticleClassFlyLeafColor:
+        return QCoreApplication::translate(
+            "KyArticle", "Hier kommt der super tolle Werbetext für das farbige Vorsatzpapier hin.");
+    case qint64(1) << 37:
+        return QCoreApplication::translate(
+            "KyArticle", "&#x2022; FSC®-zertifiziertes Holz in Eiche-Optik<br>&#x2022; Moderne Präsentation Ihrer "
+                         "Kalenderkarten");
+    case qint64(1) << 38:
+        return QCoreApplication::translate(
+            "KyArticle", "Wählen Sie eine individuell bedruckbare Leinenoberfläche mit textiler Haptik.");
+    default:
+        return QString();
+    }
+}
+
+void KyArticle::toArtIdAttribute(QDomElement &element) const
+{
+    if (!isValid()) {
+        warnNoArticleId();
+        return;
+    }
+    d->articleId().toArtIdAttribute(element);
+}
+
+void KyArticle::toIdAttribute(QDomElement &element) const
+{
+    if (!isValid()) {
+        warnNoArticleId();
+        return;
+    }
+    d->articleId().toIdAttribute(element);
+}
+
+void KyArticle::toPbd(QDomElement &element) const
+{
+    toArtIdAttribute(element);
+    element.setAttribute(QStringLiteral("productname"), orderTxtName());
+    const KyProductAbstract *product = d->productAbstract();
+    const QString editorName = product ? product->editorName() : QString();
+    element.setAttribute(QStringLiteral("article_name"), QString::fromLatin1(QUrl::toPercentEncoding(editorName)));
+}
+
+KyArticle KyArticle::createFromExpressKey(const QString &expressKey)
+{
+    return KyArticleFactory::instance()->createFromExpressKey(expressKey);
+}
+
+KyArticle KyArticle::createFromShipmentMethodId(int shipmentMethodId)
+{
+    return KyArticleFactory::instance()->createFromShipmentMethodId(shipmentMethodId);
+}
+
+KyArticle KyArticle::findExpressArticle(const QString &expressKey)
+{
+    return createFromProductAbstract(KyAPMDataBase::instance()->expressFeeProduct(expressKey));
+}
+
+KyArticle KyArticle::findTransferArticle(const KyShippingGroupId &shippingGroup)
+{
+    return createFromProductAbstract(KyAPMDataBase::instance()->transferProduct(shippingGroup));
+}
+
+QString KyArticle::editorName() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->editorName() : QString();
+}
+
+int KyArticle::bestPriceCount() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->bestPriceCount() : std::numeric_limits<int>::max();
+}
+
+bool KyArticle::isOrderableViaPOS() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isOrderableViaPOS();
+}
+
+bool KyArticle::canBeAddedTo(const KyArticle &other) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isCompatibleWithArticleId(other.articleId());
+}
+
+KyMoney KyArticle::price() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->defaultPrice() : KyMoney();
+}
+
+KyPriceBundle KyArticle::minPrices(bool withBundles) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->minPrices(withBundles) : KyPriceBundle();
+}
+
+KyMoney KyArticle::minPrice(bool withBundles) const
+{
+    return minPrices(withBundles).price();
+}
+
+KyShippingGroupId KyArticle::shippingGroupId() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->shippingGroupId() : KyShippingGroupId(-1);
+}
+
+KyPriceClass KyArticle::priceClass() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->priceClass() : KyPriceClass();
+}
+
+bool KyArticle::existsDependentArticle(const KyArticleClass &articleClass) const
+{
+    return KyAPMDataBase::instance()->existsDependentProduct(d->articleId(), articleClass);
+}
+
+KyArticle KyArticle::findMostEquivalentArticle(const KyArticleClass &articleClass) const
+{
+    return createFromProductAbstract(
+        KyAPMDataBase::instance()->mostEquivalentProduct(d->productAbstract(), articleClass));
+}
+
+bool KyArticle::allowsVariableWidth() const { return d->articleDefinition().allowsVariableWidth(); }
+int KyArticle::borderWidthInPixel() const { return d->articleDefinition().borderWidthInPixel(); }
+bool KyArticle::canHaveBorderColor() const { return d->articleDefinition().canHaveBorderColor(); }
+KyCoverType KyArticle::coverType() const { return d->articleDefinition().coverType(); }
+bool KyArticle::hasCoverType(const KyCoverType &coverType) const { return this->coverType().matches(coverType); }
+int KyArticle::frameWidth() const { return d->articleDefinition().frameWidth(); }
+KyAPMArticleConditions KyArticle::furtherConditions() const { return d->articleDefinition().furtherConditions(); }
+bool KyArticle::geoMapsIncluded() const { return furtherConditions().geoMapsIncluded(); }
+int KyArticle::maxLengthInPixel() const { return d->articleDefinition().maxLengthInPixels(); }
+int KyArticle::minimumFontPointSize() const { return d->articleDefinition().minimumFontSizePT(); }
+int KyArticle::numberOfPages() const { return d->articleDefinition().numberOfPages(); }
+int KyArticle::productCount() const { return d->articleDefinition().numberOfProducts(); }
+QString KyArticle::orderTxtType() const { return d->articleDefinition().orderTxtType(); }
+QString KyArticle::orderTxtValue(const QString &key) const { return d->articleDefinition().orderTxtValue(key); }
+QStringList KyArticle::toOrderTxt() const { return d->articleDefinition().toOrderTxt(); }
+KyPageBinding KyArticle::pageBinding() const { return d->articleDefinition().pageBinding(); }
+bool KyArticle::hasPageBinding(const KyPageBinding &pageBinding) const
+{
+    return this->pageBinding().matches(pageBinding);
+}
+KyPaperType KyArticle::paperType() const { return d->articleDefinition().paperType(); }
+KySpaceMagnitude KyArticle::spaceMagnitude() const { return d->articleDefinition().spaceMagnitude(); }
+KyPageSizeSpec KyArticle::pageSizeSpec(const KyPageSizeKey &key) const { return d->articleDefinition().pageSizeSpec(key); }
+int KyArticle::printDPI() const { return d->articleDefinition().printDPI(); }
+QSize KyArticle::printSizeInMM() const { return d->articleDefinition().printSizeInMM(); }
+QSize KyArticle::printSizeInPixel() const { return d->articleDefinition().printSizeInPixel(); }
+double KyArticle::printSizeRatio() const { return d->articleDefinition().printSizeRatio(); }
+KyDistance KyArticle::spineWidth(unsigned pageCount) const { return d->articleDefinition().spineWidth(pageCount); }
+QSize KyArticle::usablePrintSize(const KyPageType &pageType, int index) const
+{
+    return d->articleDefinition().usablePrintSize(KyPageSizeKey(pageType, index));
+}
+QString KyArticle::humanReadableBinding() const { return pageBinding().humanReadableName(); }
+QString KyArticle::humanReadableCover() const { return coverType().humanReadableName(); }
+QString KyArticle::humanReadablePaperType() const { return paperType().humanReadableName(); }
+QString KyArticle::humanReadableSpaceMagnitude() const { return spaceMagnitude().humanReadableName(); }
+
+KyThematicCategorySet KyArticle::allowedJigCategories(const KyPageType &pageType, const KyJigType &jigType) const
+{
+    return d->description()->allowedJigCategories(pageType, jigType);
+}
+bool KyArticle::limitJigCategories(const KyPageType &pageType, const KyJigType &jigType) const
+{
+    return d->description()->limitJigCategories(pageType, jigType);
+}
+int KyArticle::countAllowedBackgroundCategories(const KyPageType &pageType) const
+{
+    return allowedJigCategories(pageType, KyJigType(KyJigTypeBackground)).count();
+}
+bool KyArticle::canAlignBackgrounds() const { return d->description()->canAlignBackgrounds(); }
+bool KyArticle::canRotateBackgrounds() const { return d->description()->canRotateBackgrounds(); }
+bool KyArticle::canHaveBorder() const { return d->description()->canHaveBorder(); }
+bool KyArticle::canHaveShadow() const { return d->description()->canHaveShadow(); }
+KyProductClassification KyArticle::classification() const { return d->description()->classification(); }
+bool KyArticle::canCustomFormat() const { return classification().group().canCustomFormat(QString()); }
+QString KyArticle::describeClassification() const { return classification().group().visibleDescription(); }
+bool KyArticle::contentAllowedOnPage(int page) const { return d->description()->contentAllowedOnPage(page); }
+int KyArticle::contentDropRedirect(int page) const { return d->description()->contentDropRedirect(page); }
+int KyArticle::countAbstractPages() const { return d->description()->countAbstractPages(); }
+int KyArticle::editorStartPage() const { return d->description()->editorStartPage(); }
+int KyArticle::pageNumberFontSize() const { return d->description()->pageNumberFontSize(); }
+KyDateRangeConstraint KyArticle::dateRangeConstraint() const { return d->description()->dateRangeContraint(); }
+bool KyArticle::hasAssistant() const { return d->description()->hasAssistant(); }
+bool KyArticle::hasSpine() const { return d->description()->hasSpine(); }
+bool KyArticle::hasTextOnSpine() const { return d->description()->hasTextOnSpine(); }
+bool KyArticle::isConvertable() const { return d->description()->isConvertable(); }
+bool KyArticle::isEasyCard() const { return d->description()->isEasyCard(); }
+bool KyArticle::isVarioCard() const { return d->description()->isVarioCard(); }
+bool KyArticle::putFullBackgroundOnEachPage() const { return d->description()->putFullBackgroundOnEachPage(); }
+bool KyArticle::showChangeDesignButton() const { return d->description()->showChangeDesignButton(); }
+bool KyArticle::mustPaintVeMoLogoOnSpine() const { return d->description()->mustPaintVeMoLogoOnSpine(); }
+KyPageAlignment KyArticle::pageAlignment(int page, bool isCoverPage) const
+{
+    return d->description()->pageAlignment(page, isCoverPage);
+}
+KyPageNamingStyle KyArticle::pageNamingStyle() const { return d->description()->pageNamingStyle(); }
+KyDistance KyArticle::pageNumberHorizontalIndent() const { return d->description()->pageNumberHorizontalIndent(); }
+KyDistance KyArticle::pageNumberVerticalIndent() const { return d->description()->pageNumberVerticalIndent(); }
+KyPageTypeList KyArticle::pageTypes(unsigned pageCount) const { return d->description()->pageTypes(pageCount); }
+KyImageFXs KyArticle::productImageFXs() const { return d->description()->imageFX(); }
+bool KyArticle::requiresExactArticle(const KyJigType &jigType) const
+{
+    return d->description()->requiresExactArticle(jigType);
+}
+bool KyArticle::supportsJigType(const KyJigType &jigType) const { return d->description()->supportsJigType(jigType); }
+int KyArticle::safetyMargin(const KyPageType &pageType) const { return d->description()->safetyMargin(pageType); }
+KyMargins KyArticle::safetyMargins(const KyPageType &pageType) const
+{
+    return d->description()->safetyMargins(pageType);
+}
+KyAngle KyArticle::tiltAngle() const { return d->description()->tiltAngle(); }
+QString KyArticle::defaultTemplateForPage(const KyDefaultTemplateType &type, const KyPageContext &pageContext,
+                                          int index) const
+{
+    return d->description()->findDefaultTemplate(KyDefaultTemplateKey(pageContext, type, index));
+}
+QStringList KyArticle::sortPageFileNameListInInternOrder(const QStringList &pageFileNames) const
+{
+    return KyProductTypeConfigRegistry::instance()->sortPageFileNameListInInternOrder(d->productType(),
+                                                                                       pageFileNames);
+}

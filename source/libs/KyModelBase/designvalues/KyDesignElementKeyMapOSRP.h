@@ -1,0 +1,10 @@
+#pragma once
+
+#include "KyDesignElementKeyMapAbstract.h"
+#include "kymodelbase_export.h"
+
+class KYMODELBASE_EXPORT KyDesignElementKeyMapOSRP : public KyDesignElementKeyMapAbstract
+{
+public:
+    KyDesignElementKeyMapOSRP();
+};

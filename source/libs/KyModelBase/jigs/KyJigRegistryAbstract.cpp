@@ -1,0 +1,3 @@
+#include "KyJigRegistryAbstract.h"
+
+KyJigRegistryAbstract::~KyJigRegistryAbstract() = default;

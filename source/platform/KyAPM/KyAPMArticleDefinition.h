@@ -1,0 +1,119 @@
+#pragma once
+
+#include "kyapm_export.h"
+#include "KyAPMArticleConditions.h"
+#include "KyArticleClass.h"
+#include "KyArticleId.h"
+#include "KyArticleIdSet.h"
+#include "KyCoverType.h"
+#include "KyCropType.h"
+#include "KyDistance.h"
+#include "KyPageBinding.h"
+#include "KyPageCountOrganization.h"
+#include "KyPageSizeKey.h"
+#include "KyPageSizeSpec.h"
+#include "KyPaperType.h"
+#include "KySpaceMagnitude.h"
+
+#include <QSet>
+#include <QSharedDataPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class KyAPMArticleDefinitionImpl;
+class QDomElement;
+
+// What the catalogue says about how an article is made: page counts, sizes,
+// binding, cover and the add-ons it needs. A default definition is invalid
+// and answers zero, empty and null values.
+//
+// Catalogue form, the "definition" child of an "article" element (every
+// attribute optional):
+//
+//   <definition coverType="HARDCOVER" pageBinding="glue" paperType="..."
+//               spaceMagnitude="A4" pages="24" minPages="24" maxPages="120"
+//               pageIncrement="2" products="1" printSizeMM="210x297"
+//               printDPI="300" orderTxtType="BOOK" requiredAddOns="2040"
+//               linkedArticles="1003,9001" geoMapsIncluded="true"
+//               allowsVariableWidth="false" borderWidth="0" canHaveBorderColor="false"
+//               frameWidth="0" maxLength="0" minimumFontSize="6"
+//               spineBase="40" spinePer100Pages="55"
+//               cropTypes="crop,fit" defaultCropType="crop">
+//     <pageSize pageType="cover" pageCount="-1" width="4400" height="3050" bleed="50"/>
+//     <orderTxt key="BINDING" value="PUR"/>
+//   </definition>
+//
+// Lengths without "MM" in their name are model units (tenths of a millimetre).
+// A "pageSize" with pageCount -1 (or none) holds for every page count of its
+// page type; one with a page count wins over it for that count.
+class KYAPM_EXPORT KyAPMArticleDefinition
+{
+public:
+    KyAPMArticleDefinition();
+    KyAPMArticleDefinition(const KyAPMArticleDefinition &other);
+    KyAPMArticleDefinition(KyAPMArticleDefinition &&other) noexcept;
+    KyAPMArticleDefinition &operator=(const KyAPMArticleDefinition &other);
+    KyAPMArticleDefinition &operator=(KyAPMArticleDefinition &&other) noexcept;
+    ~KyAPMArticleDefinition();
+    void swap(KyAPMArticleDefinition &other) noexcept { d.swap(other.d); }
+
+    // The definition of the article with that id and class; an absent
+    // element gives a valid definition with default values. Returns an
+    // invalid definition and sets *error when an attribute is malformed.
+    static KyAPMArticleDefinition fromXml(const KyArticleId &articleId, const KyArticleClass &articleClass,
+                                          const QDomElement &definition, QString *error);
+
+    bool isValid() const;
+    KyArticleId articleId() const;
+    KyArticleClass articleClass() const;
+
+    KyCoverType coverType() const;
+    KyPageBinding pageBinding() const;
+    KyPaperType paperType() const;
+    KySpaceMagnitude spaceMagnitude() const;
+
+    int numberOfPages() const;
+    int numberOfProducts() const;
+    KyPageCountOrganization pageCountOrganization() const;
+
+    QSize printSizeInMM() const;
+    // printSizeInMM in model units.
+    QSize printSizeInPixel() const;
+    int printDPI() const;
+    // Width divided by height; 0 without a print size.
+    double printSizeRatio() const;
+    // The size and bleed of the pages of the key's page type and count;
+    // without a matching "pageSize", the print size without bleed.
+    KyPageSizeSpec pageSizeSpec(const KyPageSizeKey &key) const;
+    QSize usablePrintSize(const KyPageSizeKey &key) const;
+    // Base plus the per-hundred-pages growth for that many pages.
+    KyDistance spineWidth(unsigned pageCount) const;
+
+    // The ways a photo may be fitted to the print; the default is one of
+    // them unless the catalogue lists none.
+    QSet<KyCropType> supportedCropTypes() const;
+    KyCropType defaultCropType() const;
+
+    bool allowsVariableWidth() const;
+    int borderWidthInPixel() const;
+    bool canHaveBorderColor() const;
+    int frameWidth() const;
+    int maxLengthInPixels() const;
+    int minimumFontSizePT() const;
+
+    QString orderTxtType() const;
+    QString orderTxtValue(const QString &key) const;
+    // "KEY=value" lines in catalogue order.
+    QStringList toOrderTxt() const;
+
+    // Add-ons that must be ordered with the article.
+    KyArticleIdSet requiredAddOns() const;
+    KyArticleIdSet linkedArticleIds() const;
+    KyAPMArticleConditions furtherConditions() const;
+
+private:
+    QSharedDataPointer<KyAPMArticleDefinitionImpl> d;
+};
+
+Q_DECLARE_SHARED(KyAPMArticleDefinition)

@@ -1,0 +1,8 @@
+#include "KyAPMStatus.h"
+
+#include "KyAPMGlobalStatus.h"
+
+KyAPMStatus::KyAPMStatus()
+    : m_priceKey(KyAPMGlobalStatus::instance()->priceKey())
+{
+}

@@ -1,0 +1,19 @@
+#include "KyConfiguredArticleVariantRegistryAPM.h"
+
+#include "KyAPMDataBase.h"
+#include "KyProductAbstract.h"
+
+KyConfiguredArticleVariantRegistryAPM::~KyConfiguredArticleVariantRegistryAPM() = default;
+
+KyConfiguredArticleVariantList KyConfiguredArticleVariantRegistryAPM::variants(const KyArticleId &articleId,
+                                                                              const KyProductType &productType,
+                                                                              const KyPriceClass &priceClass) const
+{
+    const KyAPMDataBase *db = KyAPMDataBase::instance();
+    const KyProductAbstract *product = db->productAbstract(articleId);
+    if (!product)
+        product = db->productAbstract(productType);
+    if (!product || (!priceClass.isEmpty() && product->priceClass() != priceClass))
+        return KyConfiguredArticleVariantList();
+    return product->variants();
+}

@@ -1,0 +1,12 @@
+#include "KyOrderingDetails.h"
+
+#include "KyAPMDataBase.h"
+
+KyOrderingDetails::KyOrderingDetails() = default;
+
+KyOrderingDetails::~KyOrderingDetails() = default;
+
+QList<KyAPMPriceKey> KyOrderingDetails::availablePriceKeys() const
+{
+    return KyAPMDataBase::instance()->priceKeys();
+}

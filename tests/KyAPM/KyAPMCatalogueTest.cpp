@@ -1,0 +1,336 @@
+#include "KyAPMDataBase.h"
+#include "KyAPMGlobalStatus.h"
+#include "KyAPMObjects.h"
+#include "KyAPMStatus.h"
+#include "KyConfiguredArticleVariantRegistryAPM.h"
+#include "KyOrderingDetails.h"
+#include "KyProductAbstract.h"
+#include "KyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class KyAPMCatalogueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db()->load(KyTest::dataFile(QStringLiteral("apm/catalogue.xml"))));
+        KyAPMGlobalStatus::instance()->setPriceKey(KyAPMPriceKey());
+    }
+    void TearDown() override { KyAPMGlobalStatus::instance()->setPriceKey(KyAPMPriceKey()); }
+
+    static KyAPMDataBase *db() { return KyAPMDataBase::instance(); }
+    static const KyProductAbstract *product(int id) { return db()->productAbstract(KyArticleId(id)); }
+
+    static QList<int> ids(const KyProductList &products)
+    {
+        QList<int> result;
+        for (const KyProductAbstract *p : products)
+            result.append(p ? p->articleId().id() : -1);
+        return result;
+    }
+    static int idOf(const KyProductAbstract *p) { return p ? p->articleId().id() : 0; }
+};
+
+KyAPMPriceKey key(const char *name)
+{
+    return KyAPMPriceKey(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST_F(KyAPMCatalogueTest, readsProductFieldsAndDefinition)
+{
+    const KyProductAbstract *book = product(1001);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->articleClass() == KyArticleClassBook);
+    EXPECT_EQ(book->priceClass(), KyPriceClass::create(QStringLiteral("book_a4_hc")));
+    EXPECT_EQ(book->shippingGroupId(), KyShippingGroupId(1));
+    EXPECT_EQ(book->editorName(), book->name());
+    EXPECT_EQ(product(1005)->editorName(), QStringLiteral("A5 quer"));
+    EXPECT_FALSE(book->isOrderableViaPOS());
+    EXPECT_TRUE(product(1004)->isOrderableViaPOS());
+    EXPECT_FALSE(product(2001)->shippingGroupId().isValid());
+
+    const KyAPMArticleDefinition definition = KyAPMObjects::instance()->articleDefinition(KyArticleId(1001));
+    ASSERT_TRUE(definition.isValid());
+    EXPECT_EQ(definition.articleId(), KyArticleId(1001));
+    EXPECT_TRUE(definition.articleClass() == KyArticleClassBook);
+    EXPECT_TRUE(definition.coverType() == KyCoverTypeHardcover);
+    EXPECT_TRUE(definition.pageBinding() == KyPageBindingGlue);
+    EXPECT_TRUE(definition.spaceMagnitude() == KySpaceMagnitude600);
+    EXPECT_EQ(definition.numberOfPages(), 26);
+    EXPECT_EQ(definition.numberOfProducts(), 1);
+    EXPECT_EQ(definition.pageCountOrganization(), KyPageCountOrganization(KyIntRange(26, 130), 2));
+    EXPECT_EQ(definition.printSizeInMM(), QSize(210, 297));
+    EXPECT_EQ(definition.printSizeInPixel(), QSize(2100, 2970));
+    EXPECT_EQ(definition.printDPI(), 300);
+    EXPECT_EQ(definition.minimumFontSizePT(), 6);
+    EXPECT_EQ(definition.orderTxtType(), QStringLiteral("BOOK"));
+    EXPECT_EQ(definition.orderTxtValue(QStringLiteral("COVER")), QStringLiteral("HARD"));
+    EXPECT_TRUE(definition.orderTxtValue(QStringLiteral("PAPER")).isEmpty());
+    EXPECT_EQ(definition.toOrderTxt(), QStringList({QStringLiteral("BINDING=PUR"), QStringLiteral("COVER=HARD")}));
+    // 9001 is linked but has no product of its own.
+    EXPECT_EQ(definition.linkedArticleIds(), QSet<KyArticleId>({KyArticleId(1003), KyArticleId(9001)}));
+    EXPECT_EQ(product(9001), nullptr);
+    EXPECT_FALSE(KyAPMObjects::instance()->articleDefinition(KyArticleId(9001)).isValid());
+    EXPECT_TRUE(definition.requiredAddOns().isEmpty());
+    EXPECT_EQ(KyAPMObjects::instance()->articleDefinition(KyArticleId(1040)).requiredAddOns(),
+              QSet<KyArticleId>({KyArticleId(2040)}));
+    EXPECT_FALSE(definition.furtherConditions().geoMapsIncluded());
+    EXPECT_TRUE(KyAPMObjects::instance()->articleDefinition(KyArticleId(1005)).furtherConditions().geoMapsIncluded());
+    // 40 + 130 * 55 / 100 = 111.5, kept whole.
+    EXPECT_EQ(definition.spineWidth(130).toBaseUnits(), 111);
+    EXPECT_EQ(definition.spineWidth(0).toBaseUnits(), 40);
+
+    const KyAPMArticleDefinition print = product(1030)->articleDefinition();
+    EXPECT_EQ(print.supportedCropTypes(),
+              QSet<KyCropType>({KyCropTypeCrop, KyCropTypeFit, KyCropTypeVariableLength}));
+    EXPECT_TRUE(print.defaultCropType() == KyCropTypeCrop);
+    EXPECT_TRUE(print.allowsVariableWidth());
+    EXPECT_EQ(print.maxLengthInPixels(), 4500);
+    EXPECT_DOUBLE_EQ(print.printSizeRatio(), 1.5);
+    EXPECT_TRUE(definition.supportedCropTypes().isEmpty());
+    EXPECT_TRUE(definition.defaultCropType().isNull());
+
+    // An article without definition element still has a valid default one.
+    EXPECT_TRUE(product(2002)->articleDefinition().isValid());
+    EXPECT_EQ(product(2002)->articleDefinition().printSizeRatio(), 0.0);
+}
+
+TEST_F(KyAPMCatalogueTest, pageSizeSpecPrefersTheExactPageCount)
+{
+    const KyAPMArticleDefinition definition = product(1001)->articleDefinition();
+    struct Row
+    {
+        const char *name;
+        KyPageTypeEnum pageType;
+        int pageCount;
+        QSize usable;
+        int bleed;
+    };
+    const Row rows[] = {
+        {"coverAnyCount", KyPageTypeCover, 40, QSize(4400, 3050), 50},
+        {"coverExactCount", KyPageTypeCover, 130, QSize(4480, 3050), 50},
+        {"normalPage", KyPageTypeNormalPage, 130, QSize(2100, 2970), 30},
+        // Without an entry: the print size, no bleed.
+        {"spineFallsBack", KyPageTypeSpine, 40, QSize(2100, 2970), 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const KyPageSizeKey sizeKey(KyPageType(row.pageType), row.pageCount);
+        const KyPageSizeSpec spec = definition.pageSizeSpec(sizeKey);
+        EXPECT_EQ(spec.usableSize(), row.usable);
+        EXPECT_EQ(spec.bleedMargins(), KyMargins(row.bleed, row.bleed));
+        EXPECT_EQ(definition.usablePrintSize(sizeKey), row.usable);
+    }
+}
+
+TEST_F(KyAPMCatalogueTest, findsProductsByTypeAndClass)
+{
+    EXPECT_EQ(idOf(db()->productAbstract(KyProductType(QStringLiteral("book_a4_layflat")))), 1003);
+    EXPECT_EQ(db()->productAbstract(KyProductType(QStringLiteral("no_such_type"))), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyProductType()), nullptr);
+    EXPECT_EQ(idOf(db()->firstValidProductAbstract()), 1001);
+
+    struct Row
+    {
+        const char *name;
+        KyArticleClassEnum articleClass;
+        QList<int> expected;
+    };
+    const Row rows[] = {
+        {"book", KyArticleClassBook, {1001, 1003, 1004, 1005}},
+        {"calendar", KyArticleClassCalendar, {1002, 1007}},
+        {"photo", KyArticleClassPhoto, {1030, 1031}},
+        {"pictureBox", KyArticleClassPictureBox, {1020}},
+        {"transfer", KyArticleClassTransferFee, {3003}},
+        {"puzzleNone", KyArticleClassPuzzle, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ids(db()->productsForArticleClass(KyArticleClass(row.articleClass))), row.expected);
+    }
+}
+
+TEST_F(KyAPMCatalogueTest, dependentProductsFollowDependsOnAndClass)
+{
+    struct Row
+    {
+        const char *name;
+        int articleId;
+        KyArticleClassEnum mask;
+        QList<int> expected;
+    };
+    const Row rows[] = {
+        {"videosInCatalogueOrder", 1001, KyArticleClassVideoAddOn, {2003, 2004}},
+        {"spotColours", 1001, KyArticleClassSpotColorAddOn, {2010, 2011}},
+        {"otherBookOtherSpotColour", 1003, KyArticleClassSpotColorAddOn, {2012}},
+        {"addOnsAndSlipcase", 1003, KyArticleClassEnum(KyArticleClassAddOn | KyArticleClassSlipcase),
+         {2001, 2002, 2005, 2012, 2020}},
+        {"frameParts", 1040, KyArticleClassFrameAddOn, {2040, 2041, 2042}},
+        {"pagePackagesOfSoftcover", 1004, KyArticleClassPagePackageAddOn, {2020}},
+        {"noneForCalendar", 1002, KyArticleClassAddOn, {}},
+        {"noneWithoutProduct", 9001, KyArticleClassAddOn, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const KyArticleId id(row.articleId);
+        const KyArticleClass mask(row.mask);
+        EXPECT_EQ(ids(db()->findDependentProducts(id, mask)), row.expected);
+        EXPECT_EQ(db()->existsDependentProduct(id, mask), !row.expected.isEmpty());
+    }
+    EXPECT_TRUE(product(2003)->isCompatibleWithArticleId(KyArticleId(1005)));
+    EXPECT_FALSE(product(2003)->isCompatibleWithArticleId(KyArticleId(1003)));
+}
+
+TEST_F(KyAPMCatalogueTest, dependentProductByPriceClassHonoursTheAllowedList)
+{
+    const auto pc = [](const char *code) { return KyPriceClass::create(QString::fromLatin1(code)); };
+    struct Row
+    {
+        const char *name;
+        int articleId;
+        const char *priceClass;
+        QList<KyPriceClass> allowed;
+        int expected;
+    };
+    const Row rows[] = {
+        {"glassWithoutList", 1040, "glass_acrylic", {}, 2041},
+        {"glassInList", 1040, "glass_acrylic", {pc("frame_black"), pc("glass_acrylic")}, 2041},
+        {"glassOutsideList", 1040, "glass_acrylic", {pc("frame_black")}, 0},
+        {"passepartout", 1040, "passepartout_white", {}, 2042},
+        {"priceClassOfAnotherArticle", 1005, "video_hd", {}, 0},
+        {"emptyPriceClass", 1001, "", {}, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(idOf(db()->findDependentProduct(KyArticleId(row.articleId), pc(row.priceClass), row.allowed)),
+                  row.expected);
+    }
+}
+
+TEST_F(KyAPMCatalogueTest, mostEquivalentProductStaysInTheFamily)
+{
+    // A softcover twin of the book is another book of its family; asking for
+    // a class no twin has finds nothing, and the product of the class is
+    // returned as it is.
+    EXPECT_EQ(idOf(db()->mostEquivalentProduct(product(1004), KyArticleClass(KyArticleClassBook))), 1004);
+    EXPECT_EQ(db()->mostEquivalentProduct(product(1001), KyArticleClass(KyArticleClassCalendar)), nullptr);
+    EXPECT_EQ(db()->mostEquivalentProduct(product(1002), KyArticleClass(KyArticleClassBook)), nullptr);
+    EXPECT_EQ(db()->mostEquivalentProduct(nullptr, KyArticleClass(KyArticleClassBook)), nullptr);
+}
+
+TEST_F(KyAPMCatalogueTest, feeProducts)
+{
+    EXPECT_EQ(idOf(db()->expressFeeProduct(QStringLiteral("express"))), 3002);
+    EXPECT_EQ(idOf(db()->expressFeeProduct(QStringLiteral("express_group2"))), 3001);
+    EXPECT_EQ(db()->expressFeeProduct(QString()), nullptr);
+    EXPECT_EQ(ids(db()->expressFeeProducts(KyShippingGroupId(1))), QList<int>({3002}));
+    EXPECT_EQ(ids(db()->expressFeeProducts(KyShippingGroupId(5))), QList<int>());
+    EXPECT_EQ(idOf(db()->transferProduct(KyShippingGroupId(1))), 3003);
+    EXPECT_EQ(db()->transferProduct(KyShippingGroupId(2)), nullptr);
+    EXPECT_EQ(db()->transferProduct(KyShippingGroupId()), nullptr);
+    EXPECT_EQ(idOf(db()->shipmentMethodFeeProduct(7)), 3004);
+    EXPECT_EQ(db()->shipmentMethodFeeProduct(0), nullptr);
+    EXPECT_TRUE(db()->productIsExpressable(KyArticleId(1001)));
+    EXPECT_FALSE(db()->productIsExpressable(KyArticleId(1003)));
+    EXPECT_FALSE(db()->productIsExpressable(KyArticleId(9001)));
+}
+
+TEST_F(KyAPMCatalogueTest, priceKeysAndTheCurrentKey)
+{
+    EXPECT_EQ(KyOrderingDetails::instance()->availablePriceKeys(),
+              QList<KyAPMPriceKey>({key("partner"), key("shop"), key("shop_ch")}));
+    EXPECT_FALSE(KyAPMPriceKey().isValid());
+
+    // Unset: the catalogue's first key, under which the book has no price.
+    EXPECT_EQ(KyAPMGlobalStatus::instance()->priceKey(), key("partner"));
+    EXPECT_FALSE(product(1001)->defaultPrice().isValid());
+    EXPECT_FALSE(product(1001)->minPrices(true).isValid());
+    EXPECT_EQ(product(1003)->defaultPrice(), KyMoney(3999, QStringLiteral("EUR")));
+
+    KyAPMGlobalStatus::instance()->setPriceKey(key("shop"));
+    EXPECT_EQ(KyAPMStatus().priceKey(), key("shop"));
+    EXPECT_EQ(product(1001)->defaultPrice(), KyMoney(2999, QStringLiteral("EUR")));
+    const KyPriceBundle cheapest = product(1001)->minPrices(true);
+    EXPECT_EQ(cheapest.price(), KyMoney(2499, QStringLiteral("EUR")));
+    EXPECT_EQ(cheapest.minimumCount(), 25);
+    EXPECT_EQ(product(1001)->bestPriceCount(), 25);
+    const KyPriceBundle plain = product(1001)->minPrices(false);
+    EXPECT_EQ(plain.price(), KyMoney(2999, QStringLiteral("EUR")));
+    EXPECT_EQ(plain.minimumCount(), 1);
+    EXPECT_EQ(product(1003)->bestPriceCount(), 1);
+
+    // A status is a copy: changing it leaves the global key alone.
+    KyAPMStatus status;
+    status.setPriceKey(key("shop_ch"));
+    EXPECT_EQ(KyAPMGlobalStatus::instance()->priceKey(), key("shop"));
+}
+
+TEST_F(KyAPMCatalogueTest, variantRegistryGivesTheProductsForms)
+{
+    const KyConfiguredArticleVariantRegistryAPM registry;
+    EXPECT_EQ(registry.type(), KyConfiguredArticleVariantRegistryAbstract::ArticleCatalogueSource);
+    const KyPriceClass goldSilver = KyPriceClass::create(QStringLiteral("spot_goldsilver"));
+
+    const KyConfiguredArticleVariantList byId = registry.variants(KyArticleId(2011), KyProductType(), goldSilver);
+    ASSERT_EQ(byId.size(), 2);
+    EXPECT_EQ(byId[0].toString(), QStringLiteral("spotcolor:gold-foil"));
+    EXPECT_TRUE(byId[0].isDefault());
+    EXPECT_EQ(byId[1].toString(), QStringLiteral("spotcolor:silver-foil"));
+
+    // The product type finds the product when the id does not.
+    EXPECT_EQ(registry.variants(KyArticleId(9001), KyProductType(QStringLiteral("frame_black")), KyPriceClass()).size(),
+              2);
+    // Another product's price class gives nothing.
+    EXPECT_TRUE(registry.variants(KyArticleId(2011), KyProductType(), KyPriceClass::create(QStringLiteral("map")))
+                    .isEmpty());
+    EXPECT_TRUE(registry.variants(KyArticleId(1001), KyProductType(), KyPriceClass()).isEmpty());
+}
+
+TEST_F(KyAPMCatalogueTest, malformedNewAttributesRejectTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Row
+    {
+        const char *name;
+        const char *articles;
+        const char *complaint;
+    };
+    const Row rows[] = {
+        {"unknownClass", "<article id=\"5\" class=\"bok\"/>", "unknown article class \"bok\""},
+        {"dependsOnNotAnId", "<article id=\"5\" dependsOn=\"1001,x\"/>", "attribute dependsOn holds \"x\""},
+        {"pagesNotANumber", "<article id=\"5\"><definition pages=\"many\"/></article>", "attribute pages is \"many\""},
+        {"pageRangeReversed", "<article id=\"5\"><definition minPages=\"30\" maxPages=\"20\"/></article>",
+         "minPages 30 above maxPages 20"},
+        {"printSizeMalformed", "<article id=\"5\"><definition printSizeMM=\"210*297\"/></article>",
+         "attribute printSizeMM is \"210*297\""},
+        {"unknownCropType", "<article id=\"5\"><definition cropTypes=\"crop,zoom\"/></article>",
+         "unknown crop type \"zoom\""},
+        {"defaultCropTypeNotOffered",
+         "<article id=\"5\"><definition cropTypes=\"fit\" defaultCropType=\"crop\"/></article>",
+         "default crop type \"crop\""},
+        {"priceKeyTwice", "<article id=\"5\"/><priceKey name=\"a\"/><priceKey name=\"a\"/>", "price key \"a\""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<catalogue>") + row.articles + "</catalogue>");
+        file.close();
+        KyTest::MessageCapture capture;
+        EXPECT_FALSE(db()->load(path));
+        ASSERT_EQ(capture.warnings().size(), 1);
+        EXPECT_TRUE(capture.warnings().first().contains(QString::fromLatin1(row.complaint)))
+            << qPrintable(capture.warnings().first());
+        EXPECT_NE(product(1001), nullptr);
+    }
+}

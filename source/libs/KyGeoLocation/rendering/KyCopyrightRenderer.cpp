@@ -18,17 +18,12 @@ QString KyCopyrightRenderer::copyrightText() const
 
 QFont KyCopyrightRenderer::copyrightFont(double scale) const
 {
-    QFont font(Look::fontFamily());
-    font.setPointSizeF(Look::pointSize * scale);
-    return font;
+    return Look::font(scale);
 }
 
 QSizeF KyCopyrightRenderer::copyrightTextSize(double scale) const
 {
-    QFont font(Look::fontFamily());
-    font.setPointSizeF(Look::pointSize);
-    const QSizeF text = QFontMetricsF(font).size(Qt::TextSingleLine, copyrightText());
-    return (text + QSizeF(Look::paddingWidth, Look::paddingHeight)) * scale;
+    return Look::boxSize(copyrightText(), scale);
 }
 
 QRectF KyCopyrightRenderer::copyrightRect(const QRect &imageRect, double scale) const

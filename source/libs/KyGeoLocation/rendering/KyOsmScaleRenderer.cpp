@@ -75,17 +75,12 @@ QRectF KyOsmScaleRenderer::strokeRect(const QRectF &imageRect, double scale) con
 
 QFont KyOsmScaleRenderer::textFont(double scale) const
 {
-    QFont font(Look::fontFamily());
-    font.setPointSizeF(Look::pointSize * scale);
-    return font;
+    return Look::font(scale);
 }
 
 QSizeF KyOsmScaleRenderer::textSize(double scale) const
 {
-    QFont font(Look::fontFamily());
-    font.setPointSizeF(Look::pointSize);
-    const QSizeF text = QFontMetricsF(font).size(Qt::TextSingleLine, scaleText());
-    return (text + QSizeF(Look::paddingWidth, Look::paddingHeight)) * scale;
+    return Look::boxSize(scaleText(), scale);
 }
 
 QRectF KyOsmScaleRenderer::textRect(const QRect &imageRect, double scale) const

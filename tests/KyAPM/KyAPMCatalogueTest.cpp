@@ -145,9 +145,9 @@ TEST_F(KyAPMCatalogueTest, findsProductsByTypeAndClass)
         QList<int> expected;
     };
     const Row rows[] = {
-        {"book", KyArticleClassBook, {1001, 1003, 1004, 1005}},
+        {"book", KyArticleClassBook, {1001, 1003, 1004, 1005, 1100}},
         {"calendar", KyArticleClassCalendar, {1002, 1007}},
-        {"photo", KyArticleClassPhoto, {1030, 1031}},
+        {"photo", KyArticleClassPhoto, {1030, 1031, 1101}},
         {"pictureBox", KyArticleClassPictureBox, {1020}},
         {"transfer", KyArticleClassTransferFee, {3003}},
         {"puzzleNone", KyArticleClassPuzzle, {}},
@@ -318,6 +318,25 @@ TEST_F(KyAPMCatalogueTest, malformedNewAttributesRejectTheFile)
          "<article id=\"5\"><definition cropTypes=\"fit\" defaultCropType=\"crop\"/></article>",
          "default crop type \"crop\""},
         {"priceKeyTwice", "<article id=\"5\"/><priceKey name=\"a\"/><priceKey name=\"a\"/>", "price key \"a\""},
+        {"regularNotAbovePrice", "<article id=\"5\"><price key=\"a\" regular=\"1.00 EUR\">2.00 EUR</price></article>",
+         "regular price \"1.00 EUR\""},
+        {"regularInOtherCurrency",
+         "<article id=\"5\"><price key=\"a\" regular=\"3.00 CHF\">2.00 EUR</price></article>",
+         "regular price \"3.00 CHF\""},
+        {"unknownDeliveryType",
+         "<article id=\"5\"><delivery type=\"drone\" express=\"standard\" minDays=\"1\" maxDays=\"2\"/></article>",
+         "type \"drone\" is no keyword"},
+        {"deliveryDaysReversed",
+         "<article id=\"5\"><delivery type=\"home\" express=\"standard\" minDays=\"5\" maxDays=\"2\"/></article>",
+         "maxDays \"2\" is not a number of at least 5"},
+        {"deliveryTwice",
+         "<article id=\"5\"><delivery type=\"home\" express=\"express\" minDays=\"1\" maxDays=\"2\"/>"
+         "<delivery type=\"home\" express=\"express\" minDays=\"2\" maxDays=\"3\"/></article>",
+         "second delivery"},
+        {"packageWithoutLimit", "<article id=\"5\"><discount source=\"pos\" model=\"fotoBasePackage\"/></article>",
+         "limit \"\" is not a number of at least 1"},
+        {"unknownDiscountModel", "<article id=\"5\"><discount source=\"online\" model=\"coupon\"/></article>",
+         "model \"coupon\" is no keyword"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -333,4 +352,99 @@ TEST_F(KyAPMCatalogueTest, malformedNewAttributesRejectTheFile)
             << qPrintable(capture.warnings().first());
         EXPECT_NE(product(1001), nullptr);
     }
+}
+
+TEST_F(KyAPMCatalogueTest, offersKeepTheirRegularPriceAndBundlesGiveTheDiscountLimits)
+{
+    const KyProductAbstract *print = product(1101);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isOfferPriceValid(key("shop")));
+    EXPECT_FALSE(print->isOfferPriceValid(key("partner")));
+    EXPECT_EQ(print->nonOfferPrice(key("shop")), KyMoney(29, QStringLiteral("EUR")));
+    EXPECT_EQ(print->nonOfferPrice(key("partner")), KyMoney(20, QStringLiteral("EUR")));
+    EXPECT_FALSE(print->nonOfferPrice(key("shop_ch")).isValid());
+
+    EXPECT_EQ(print->discountLimits(key("shop")), KyDiscountLimitSet({KyDiscountLimit(50), KyDiscountLimit(200)}));
+    EXPECT_TRUE(print->discountLimits(key("partner")).isEmpty());
+    const struct
+    {
+        const char *name;
+        KyDiscountLimit limit;
+        qint64 cents;
+    } bounds[] = {
+        {"noLimit", KyDiscountLimit(), 25},
+        {"firstBundle", KyDiscountLimit(50), 22},
+        {"betweenBundles", KyDiscountLimit(199), 22},
+        {"lastBundle", KyDiscountLimit(200), 18},
+    };
+    for (const auto &bound : bounds) {
+        SCOPED_TRACE(bound.name);
+        EXPECT_EQ(print->priceAtBound(key("shop"), bound.limit), KyMoney(bound.cents, QStringLiteral("EUR")));
+    }
+}
+
+TEST_F(KyAPMCatalogueTest, orderSourcesDeliveriesAndDiscountModels)
+{
+    const KyProductAbstract *print = product(1101);
+    const KyProductAbstract *poster = product(1102);
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(poster, nullptr);
+
+    const struct
+    {
+        const char *name;
+        const KyProductAbstract *product;
+        KyDeliveryType type;
+        KyExpressType speed;
+        KyAPMDeliveryTime time;
+        bool expressable;
+    } deliveries[] = {
+        {"homeStandard", print, KyDeliveryTypeHome, KyExpressTypeStandard, KyAPMDeliveryTime(3, 5), true},
+        {"homeExpress", print, KyDeliveryTypeHome, KyExpressTypeExpress, KyAPMDeliveryTime(1, 2), true},
+        {"shopStandard", print, KyDeliveryTypeShop, KyExpressTypeStandard, KyAPMDeliveryTime(4, 7), true},
+        {"shopExpressNotNamed", print, KyDeliveryTypeShop, KyExpressTypeExpress, KyAPMDeliveryTime(), false},
+        // The delivery is named, but the poster itself cannot go express.
+        {"expressOfAnUnexpressableArticle", poster, KyDeliveryTypeHome, KyExpressTypeExpress,
+         KyAPMDeliveryTime(1, 1), false},
+    };
+    for (const auto &delivery : deliveries) {
+        SCOPED_TRACE(delivery.name);
+        EXPECT_EQ(delivery.product->shippingTime(delivery.type, delivery.speed), delivery.time);
+        EXPECT_EQ(delivery.product->isExpressable(delivery.type, delivery.speed), delivery.expressable);
+    }
+    EXPECT_FALSE(KyAPMDeliveryTime().isValid());
+
+    EXPECT_TRUE(print->isOrderableThisWay(KyOrderSourcePOS));
+    EXPECT_TRUE(poster->isOrderableThisWay(KyOrderSourceOnline));
+    EXPECT_FALSE(poster->isOrderableThisWay(KyOrderSourcePOS));
+    EXPECT_FALSE(print->isOrderableThisWay(KyOrderSourceNone));
+
+    EXPECT_TRUE(print->hasDiscountModel(KyOrderSourceOnline, KyDiscountModelQuantity));
+    EXPECT_FALSE(print->hasDiscountModel(KyOrderSourcePOS, KyDiscountModelQuantity));
+    EXPECT_TRUE(print->hasDiscountModel(KyOrderSourcePOS, KyDiscountModelFotoBasePackage));
+    EXPECT_EQ(print->fotoBasePackageLimit(KyOrderSourcePOS), KyDiscountLimit(40));
+    EXPECT_FALSE(print->fotoBasePackageLimit(KyOrderSourceOnline).isValid());
+}
+
+TEST_F(KyAPMCatalogueTest, shippingIsChargedOncePerOrderByTheGroup)
+{
+    const struct
+    {
+        const char *name;
+        int id;
+        KyMoney base;
+    } rows[] = {
+        {"groupWithTransferProduct", 1101, KyMoney(495, QStringLiteral("EUR"))},
+        {"groupShippingForFree", 1102, KyMoney()},
+        {"noGroup", 2001, KyMoney()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const KyProductAbstract *p = product(row.id);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->transferModel(), KyTransferModelPerOrder);
+        EXPECT_EQ(p->baseTransferPrice(key("shop")), row.base);
+        EXPECT_EQ(p->unitTransferPrice(key("shop")), KyMoney());
+    }
+    EXPECT_FALSE(product(1101)->baseTransferPrice(key("nowhere")).isValid());
 }

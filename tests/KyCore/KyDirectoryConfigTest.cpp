@@ -68,6 +68,10 @@ const OverrideCase overrideCases[] = {
     {"writableResource", "KY_CONFIG_DIR",
      [](const KyDirectoryConfig &c) { return c.resource(QStringLiteral("icons/a.png"), true); },
      "resources/icons/a.png", true},
+    {"installedFonts", "KY_RESOURCE_DIR",
+     [](const KyDirectoryConfig &c) { return c.merrowinFontsDirectory(false); }, "merrowin/fonts", false},
+    {"writableFonts", "KY_CONFIG_DIR", [](const KyDirectoryConfig &c) { return c.merrowinFontsDirectory(true); },
+     "resources/merrowin/fonts", true},
 };
 } // namespace
 

@@ -318,4 +318,90 @@ TEST(KyAreaDecorationTest, SameAspectsLogScaleAndCopies)
     EXPECT_TRUE(copy.cornersConfiguration().isVoid());
 }
 
+
+TEST(KyAreaDecorationTest, TextArtTravelsWithBothForms)
+{
+    const KyTextArtConfig arc(true, KyAngle(90), false);
+    const KyAreaDecoration bent(KyBorderConfig(), KyShadowConfig(), 1.0, false, KyCornersConfiguration(),
+                                KyIntRange(-1, -2), arc);
+    EXPECT_FALSE(bent.isNull());
+    EXPECT_FALSE(bent.decorationPartIsEmpty(KyAreaDecorationPartTextArt));
+    EXPECT_NE(bent, KyAreaDecoration());
+
+    QDomDocument document;
+    const QDomElement area = writtenArea(document, bent);
+    const QDomElement textArt
+        = area.firstChildElement(QStringLiteral("decoration")).firstChildElement(QStringLiteral("kytextart"));
+    ASSERT_FALSE(textArt.isNull());
+    EXPECT_EQ(textArt.attribute(QStringLiteral("widthAngle")), QStringLiteral("90"));
+    EXPECT_EQ(KyAreaDecoration::createFromPbd(area, nullptr), bent);
+
+    QDomDocument templateDocument;
+    QDomElement definition = templateDocument.createElement(QStringLiteral("area"));
+    templateDocument.appendChild(definition);
+    bent.toXml(definition);
+    ASSERT_FALSE(definition.firstChildElement(QStringLiteral("kytextart")).isNull());
+    EXPECT_EQ(KyAreaDecoration::createFromXml(definition).textArtConfig(), arc);
+
+    // Switched off, text art leaves no trace and reads back as none at all.
+    KyAreaDecoration straight = bent;
+    KyTextArtConfig off = arc;
+    off.setActive(false);
+    straight.setTextArtConfig(off);
+    EXPECT_TRUE(straight.isNull());
+    EXPECT_TRUE(bent.textArtConfig().isActive()) << "the copy shared the record";
+    QDomDocument offDocument;
+    const QDomElement offArea = writtenArea(offDocument, straight);
+    EXPECT_TRUE(offArea.firstChildElement(QStringLiteral("decoration")).firstChildElement().isNull());
+    EXPECT_EQ(KyAreaDecoration::createFromPbd(offArea, nullptr).textArtConfig(), KyTextArtConfig::NoTextArt);
+
+    const QDomDocument old = parse(QStringLiteral("<area><kytextart enabled='1'/></area>"));
+    EXPECT_FALSE(KyAreaDecoration::createFromPbdV3(old.documentElement(), nullptr, KyAreaTypeTextArea,
+                                                   QVersionNumber(5))
+                     .textArtConfig()
+                     .isActive());
+}
+
+TEST(KyAreaDecorationTest, TextArtTakesPartInMergingAndComparing)
+{
+    const KyTextArtConfig arc(true, KyAngle(120), true);
+    KyAreaDecoration source = fullDecoration();
+    source.setTextArtConfig(arc);
+
+    KyAreaDecoration target = fullDecoration();
+    EXPECT_NE(target, source);
+    EXPECT_EQ(target.updateValues(source, KyAreaDecorationPartAll), KyAreaDecorationPart(KyAreaDecorationPartTextArt));
+    EXPECT_EQ(target, source);
+    EXPECT_FALSE(target.updateValues(source, KyAreaDecorationPartTextArt).isValid());
+
+    KyAreaDecoration taker;
+    taker.updateWith(source);
+    EXPECT_EQ(taker.textArtConfig(), arc);
+    KyAreaDecoration keeper = source;
+    keeper.updateWith(KyAreaDecoration());
+    EXPECT_EQ(keeper.textArtConfig(), arc) << "inactive text art is not in effect";
+
+    // Only spot-colour areas are filled up with text art, and it stays off.
+    struct Case
+    {
+        bool spotColor;
+        KyTextArtConfig expected;
+    };
+    for (const Case &c : {Case{true, KyTextArtConfig(false, KyAngle(120), true)}, Case{false, KyTextArtConfig()}}) {
+        SCOPED_TRACE(c.spotColor);
+        KyAreaDecoration filled = KyAreaDecoration::createApplySpotColor(c.spotColor);
+        filled.fillUpWith(source, false, false);
+        EXPECT_EQ(filled.textArtConfig(), c.expected);
+    }
+
+    KyAreaDecoration wider = source;
+    wider.setTextArtConfig(KyTextArtConfig(true, KyAngle(150), true));
+    KyAreaDecoration widest = source;
+    widest.setTextArtConfig(KyTextArtConfig(true, KyAngle(180), true));
+    KyAreaDecoration fainter = source;
+    fainter.setAlpha(0.1);
+    EXPECT_TRUE(source.changesOnlyTheSameAspects(wider, widest));
+    EXPECT_FALSE(source.changesOnlyTheSameAspects(wider, fainter));
+}
+
 } // namespace

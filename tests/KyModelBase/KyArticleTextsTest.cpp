@@ -89,4 +89,19 @@ TEST_F(KyArticleTextsTest, PriceListCategory)
     EXPECT_EQ(article(1004).priceListCategory(), QStringLiteral("Schuber")) << "not a book";
 }
 
+TEST_F(KyArticleTextsTest, PreAssembledArticlesHaveTextsOfTheirOwn)
+{
+    EXPECT_TRUE(article(61210).longDescription().startsWith(QStringLiteral("Die Schatzkiste")));
+    EXPECT_TRUE(article(61220).longDescription().startsWith(QStringLiteral("&#x2022; Passend für Hoch-")));
+    EXPECT_TRUE(article(1009).longDescription().isEmpty()) << "another pre-assembled article";
+}
+
+TEST_F(KyArticleTextsTest, DecodedNameComesFromTheOrderTextName)
+{
+    const KyDecodedArticleName decoded = KyArticle::createFromOrderTxtName(QStringLiteral("KD30")).decodedName();
+    EXPECT_EQ(decoded.genus(), QStringLiteral("KD"));
+    EXPECT_EQ(decoded.kind(), QStringLiteral("30"));
+    EXPECT_TRUE(KyArticle().decodedName().genus().isEmpty()) << "UNKNOWN has no digits";
+}
+
 } // namespace

@@ -1,5 +1,11 @@
+#include "KyBackgroundColorSuggestionsAccess.h"
+#include "KyDorvaAccess.h"
+#include "KyGeneralSettings.h"
 #include "KyJigStatusRepository.h"
 #include "KyJigTestSupport.h"
+#include "KyTestSupport.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +143,64 @@ TEST_F(KyJigTest, ToolTipIsTheHintOutsideMasterMode)
     qunsetenv("KY_MASTER_MODE");
     const KyFakeJig jig(KyJigType(KyJigTypeClipart), 4400);
     EXPECT_EQ(jig.toolTip(), QStringLiteral("Drag me"));
+}
+
+
+TEST_F(KyJigTest, ToolTipAddsTheObjectNumberAndTheMasterLine)
+{
+    const struct
+    {
+        const char *name;
+        bool extended;
+        bool master;
+        const char *expected;
+    } cases[] = {
+        {"neither", false, false, "Drag me"},
+        {"extended", true, false, "Drag me\n(Objektnummer: 4401)"},
+        {"master", false, true, "Drag me\nmaster"},
+        {"both", true, true, "Drag me\n(Objektnummer: 4401)\nmaster"},
+    };
+    const KyFakeJig jig(KyJigType(KyJigTypeClipart), 4401);
+    KyGeneralSettings *settings = KyGeneralSettings::instance();
+    const bool savedExtended = settings->useExtendedTooltips();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->setUseExtendedTooltips(c.extended);
+        if (c.master)
+            qputenv("KY_MASTER_MODE", "1");
+        else
+            qunsetenv("KY_MASTER_MODE");
+        EXPECT_EQ(jig.toolTip(), QString::fromUtf8(c.expected));
+    }
+    qunsetenv("KY_MASTER_MODE");
+    settings->setUseExtendedTooltips(savedExtended);
+}
+
+TEST_F(KyJigTest, SuggestedBackgroundsGetTheAICategory)
+{
+    // A pastel red background that a red photo makes the analysis pick.
+    const int id = 4701;
+    KyDorvaAccess::instance()->backgroundColorSuggestions().registerDesignColor(id, QColor(230, 115, 115));
+    KyBackgroundColorSuggestionsAccess *suggestions = KyBackgroundColorSuggestionsAccess::instance();
+    suggestions->setAllowedIds({KyDesignElementID(id)});
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(QColor(200, 20, 20));
+    suggestions->updateSuggestions({photo});
+    ASSERT_TRUE(KyTest::waitUntil([&] { return suggestions->isSuggestedBackgroundColor(id); }, 10000));
+
+    const auto aiIn = [](const KyJig &jig) {
+        return jig.thematicCategories(CATEGORY_TYPE_SUBCATEGORY).contains(KyThematicCategory::suggestedByAI());
+    };
+    const KyFakeJig background(KyJigType(KyJigTypeBackground), id, QStringLiteral("red"));
+    const KyFakeJig clipart(KyJigType(KyJigTypeClipart), id, QStringLiteral("red"));
+    const KyFakeJig otherBackground(KyJigType(KyJigTypeBackground), id + 1, QStringLiteral("blue"));
+    EXPECT_TRUE(aiIn(background));
+    EXPECT_FALSE(aiIn(clipart)) << "only backgrounds are suggested";
+    EXPECT_FALSE(aiIn(otherBackground));
+
+    const KyFakeJig hidden(KyJigType(KyJigTypeBackground), id, QStringLiteral("hidden red"));
+    setStatus(hidden, KyJigStatusHidden);
+    EXPECT_FALSE(aiIn(hidden));
 }
 
 } // namespace

@@ -201,6 +201,38 @@ TEST(KyRotatedRectTest, ShapeQueries)
     EXPECT_DOUBLE_EQ(quarter.coveredArea(), 800.0);
 }
 
+TEST(KyRotatedRectTest, AnchorPointsFollowSizeAndRotation)
+{
+    // A 40 by 20 rectangle at (10, 20), centre (30, 30).
+    struct Case
+    {
+        const char *name;
+        QPointF relative;
+        int degrees;
+        QPointF unrotated;
+        QPointF rotated;
+    };
+    const Case cases[] = {
+        {"top left upright", QPointF(0, 0), 0, QPointF(10, 20), QPointF(10, 20)},
+        {"top left quarter turn", QPointF(0, 0), 90, QPointF(10, 20), QPointF(40, 10)},
+        {"right middle quarter turn", QPointF(1, 0.5), 90, QPointF(50, 30), QPointF(30, 50)},
+        {"top left half turn", QPointF(0, 0), 180, QPointF(10, 20), QPointF(50, 40)},
+        {"bottom quarter three quarter turn", QPointF(0.25, 1), 270, QPointF(20, 40), QPointF(40, 40)},
+        {"centre stays", QPointF(0.5, 0.5), 30, QPointF(30, 30), QPointF(30, 30)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyRotatedRect rect(QRectF(10, 20, 40, 20), KyAngle(c.degrees));
+        const KyRelativePinAnchorPoint anchor(c.relative);
+        const QPointF unrotated = rect.definePointUnrotated(anchor);
+        const QPointF rotated = rect.definePointRotated(anchor);
+        EXPECT_NEAR(unrotated.x(), c.unrotated.x(), 1e-9);
+        EXPECT_NEAR(unrotated.y(), c.unrotated.y(), 1e-9);
+        EXPECT_NEAR(rotated.x(), c.rotated.x(), 1e-9);
+        EXPECT_NEAR(rotated.y(), c.rotated.y(), 1e-9);
+    }
+}
+
 TEST(KyRotatedRectTest, ResizingToAnAspectRatioKeepsTheCentre)
 {
     struct Case

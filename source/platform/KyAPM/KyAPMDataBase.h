@@ -32,7 +32,10 @@ class KyProductAbstract;
 //              orderable="true" orderableViaPOS="false" expressable="false"
 //              orderTxtHead="FB_A4_HC" editorName="...">
 //       <price key="shop">29.99 EUR</price>
+//       <price key="partner" regular="27.99 EUR">24.99 EUR</price>
 //       <bundle key="shop" minCount="10">27.99 EUR</bundle>
+//       <delivery type="home" express="standard" minDays="3" maxDays="5"/>
+//       <discount source="pos" model="fotoBasePackage" limit="40"/>
 //       <definition .../>             (see KyAPMArticleDefinition.h)
 //       <forms><form key="color" value="gold" .../></forms>
 //     </article>
@@ -51,6 +54,16 @@ class KyProductAbstract;
 // - Each "bundle" gives the unit price from "minCount" pieces on (a number
 //   above 1, one per key and count) in a price list that has a "price" for
 //   the article, in the same currency.
+// - A "price" with "regular" is an offer: "regular" is the price without
+//   it, higher and in the same currency.
+// - Each "delivery" names how many working days a delivery of a "type"
+//   ("home", "shop") and speed ("standard", "express") takes, at most one
+//   per type and speed; a delivery that is not named does not exist.
+// - Each "discount" names a discount "model" ("quantity", "fotoBasePackage")
+//   an order "source" ("online", "pos") gets, at most one per source and
+//   model; a photo package says in "limit" how many photos it holds.
+// - Shipping is the transfer product of the article's shipping group, once
+//   per order.
 // - "priceKey" elements name the price lists in the order in which a project
 //   tries them.
 // - Elements of other names are skipped, so newer files still load.

@@ -13,7 +13,7 @@ KyConfiguredArticleVariantList KyConfiguredArticleVariantRegistryAPM::variants(c
     const KyProductAbstract *product = db->productAbstract(articleId);
     if (!product)
         product = db->productAbstract(productType);
-    if (!product || (!priceClass.isEmpty() && product->priceClass() != priceClass))
-        return KyConfiguredArticleVariantList();
-    return product->variants();
+    if (product && !priceClass.isEmpty() && product->priceClass() != priceClass)
+        product = db->findDependentProduct(product->articleId(), priceClass);
+    return product ? product->variants() : KyConfiguredArticleVariantList();
 }

@@ -12,9 +12,10 @@ public:
 
     Type type() const override { return ArticleCatalogueSource; }
     // The product is the one of the article id, else the first of the
-    // product type. A non-empty price class must be the product's own: the
-    // variants belong to the product's price, and asking with another
-    // price class gives no variants.
+    // product type. The variants belong to a price: a non-empty price class
+    // other than the product's own asks for the variants of the product's
+    // add-on of that price class (KyAPMDataBase::findDependentProduct), and
+    // gives none when the product has no such add-on.
     KyConfiguredArticleVariantList variants(const KyArticleId &articleId, const KyProductType &productType,
                                             const KyPriceClass &priceClass) const override;
 };

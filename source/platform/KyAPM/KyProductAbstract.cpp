@@ -1,6 +1,7 @@
 #include "KyProductAbstract.h"
 
 #include "KyAPMCatalogueXml.h"
+#include "KyAPMDataBase.h"
 #include "KyAPMGlobalStatus.h"
 
 #include <QDomElement>
@@ -51,6 +52,43 @@ bool readKey(const QDomElement &element, QString *key, QString *error)
     }
     return true;
 }
+
+struct Keyword
+{
+    const char *text;
+    int value;
+};
+
+// One of the keywords of the table; anything else is an error, as a
+// misspelt delivery or discount must not vanish silently.
+bool readKeyword(const QDomElement &element, const QString &name, std::initializer_list<Keyword> keywords,
+                 int *value, QString *error)
+{
+    const QString text = element.attribute(name);
+    for (const Keyword &keyword : keywords) {
+        if (text == QLatin1String(keyword.text)) {
+            *value = keyword.value;
+            return true;
+        }
+    }
+    *error = KyAPMCatalogueXml::at(element, QStringLiteral("%1 \"%2\" is no keyword").arg(name, text));
+    return false;
+}
+
+bool readCount(const QDomElement &element, const QString &name, int minimum, int *count, QString *error)
+{
+    bool ok = false;
+    *count = element.attribute(name).toInt(&ok);
+    if (!ok || *count < minimum) {
+        *error = KyAPMCatalogueXml::at(element, QStringLiteral("%1 \"%2\" is not a number of at least %3")
+                                                    .arg(name, element.attribute(name))
+                                                    .arg(minimum));
+        return false;
+    }
+    return true;
+}
+
+const std::initializer_list<Keyword> OrderSources = {{"online", KyOrderSourceOnline}, {"pos", KyOrderSourcePOS}};
 
 } // namespace
 
@@ -115,6 +153,16 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
             return nullptr;
         }
         product->m_prices.insert(key, money);
+        if (price.hasAttribute(QStringLiteral("regular"))) {
+            const KyMoney regular = KyMoney::fromXmlAttribute(price.attribute(QStringLiteral("regular")));
+            if (!regular.isValid() || regular.currency() != money.currency() || !(regular > money)) {
+                *error = KyAPMCatalogueXml::at(price, QStringLiteral("regular price \"%1\" is no higher price in %2")
+                                                          .arg(price.attribute(QStringLiteral("regular")),
+                                                               money.currency()));
+                return nullptr;
+            }
+            product->m_regularPrices.insert(key, regular);
+        }
     }
 
     // Bundles are checked against the plain prices, so they are read after
@@ -149,6 +197,48 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
         }
         bundles.append(KyPriceBundle(id, minimumCount, money));
     }
+    for (QDomElement delivery = article.firstChildElement(QStringLiteral("delivery")); !delivery.isNull();
+         delivery = delivery.nextSiblingElement(QStringLiteral("delivery"))) {
+        int type = 0;
+        int express = 0;
+        int minimumDays = 0;
+        int maximumDays = 0;
+        if (!readKeyword(delivery, QStringLiteral("type"),
+                         {{"home", KyDeliveryTypeHome}, {"shop", KyDeliveryTypeShop}}, &type, error)
+            || !readKeyword(delivery, QStringLiteral("express"),
+                            {{"standard", KyExpressTypeStandard}, {"express", KyExpressTypeExpress}}, &express, error)
+            || !readCount(delivery, QStringLiteral("minDays"), 0, &minimumDays, error)
+            || !readCount(delivery, QStringLiteral("maxDays"), minimumDays, &maximumDays, error))
+            return nullptr;
+        const Delivery entry{KyDeliveryType(type), KyExpressType(express), KyAPMDeliveryTime(minimumDays, maximumDays)};
+        if (product->shippingTime(entry.type, entry.expressType).isValid()) {
+            *error = KyAPMCatalogueXml::at(delivery, QStringLiteral("second delivery of that type and speed"));
+            return nullptr;
+        }
+        product->m_deliveries.append(entry);
+    }
+
+    for (QDomElement discount = article.firstChildElement(QStringLiteral("discount")); !discount.isNull();
+         discount = discount.nextSiblingElement(QStringLiteral("discount"))) {
+        int source = 0;
+        int model = 0;
+        int limit = 0;
+        if (!readKeyword(discount, QStringLiteral("source"), OrderSources, &source, error)
+            || !readKeyword(discount, QStringLiteral("model"),
+                            {{"quantity", KyDiscountModelQuantity},
+                             {"fotoBasePackage", KyDiscountModelFotoBasePackage}},
+                            &model, error))
+            return nullptr;
+        // Only a package says how much it holds.
+        if (model == KyDiscountModelFotoBasePackage && !readCount(discount, QStringLiteral("limit"), 1, &limit, error))
+            return nullptr;
+        if (product->hasDiscountModel(KyOrderSource(source), KyDiscountModel(model))) {
+            *error = KyAPMCatalogueXml::at(discount, QStringLiteral("second discount of that source and model"));
+            return nullptr;
+        }
+        product->m_discounts.append({KyOrderSource(source), KyDiscountModel(model), KyDiscountLimit(limit)});
+    }
+
     for (QVector<KyPriceBundle> &bundles : product->m_bundles) {
         std::sort(bundles.begin(), bundles.end(), [](const KyPriceBundle &a, const KyPriceBundle &b) {
             return a.minimumCount() < b.minimumCount();
@@ -207,4 +297,85 @@ int KyProductAbstract::bestPriceCount() const
 QVector<KyPriceBundle> KyProductAbstract::priceBundles(const KyAPMPriceKey &priceKey) const
 {
     return m_bundles.value(priceKey.name());
+}
+
+bool KyProductAbstract::isOfferPriceValid(const KyAPMPriceKey &priceKey) const
+{
+    return m_regularPrices.contains(priceKey.name());
+}
+
+KyMoney KyProductAbstract::nonOfferPrice(const KyAPMPriceKey &priceKey) const
+{
+    const auto regular = m_regularPrices.constFind(priceKey.name());
+    return regular != m_regularPrices.constEnd() ? *regular : m_prices.value(priceKey.name(), KyMoney::invalid());
+}
+
+KyDiscountLimitSet KyProductAbstract::discountLimits(const KyAPMPriceKey &priceKey) const
+{
+    KyDiscountLimitSet limits;
+    const QVector<KyPriceBundle> bundles = m_bundles.value(priceKey.name());
+    for (const KyPriceBundle &bundle : bundles)
+        limits.insert(KyDiscountLimit(bundle.minimumCount()));
+    return limits;
+}
+
+KyMoney KyProductAbstract::priceAtBound(const KyAPMPriceKey &priceKey, const KyDiscountLimit &limit) const
+{
+    return price(priceKey, limit.isValid() ? limit.count() : 1);
+}
+
+bool KyProductAbstract::hasDiscountModel(KyOrderSource source, KyDiscountModel model) const
+{
+    return std::any_of(m_discounts.cbegin(), m_discounts.cend(), [&](const Discount &discount) {
+        return discount.source == source && discount.model == model;
+    });
+}
+
+KyDiscountLimit KyProductAbstract::fotoBasePackageLimit(KyOrderSource source) const
+{
+    for (const Discount &discount : m_discounts) {
+        if (discount.source == source && discount.model == KyDiscountModelFotoBasePackage)
+            return discount.limit;
+    }
+    return KyDiscountLimit();
+}
+
+bool KyProductAbstract::isOrderableThisWay(KyOrderSource source) const
+{
+    switch (source) {
+    case KyOrderSourceOnline:
+        return m_orderable;
+    case KyOrderSourcePOS:
+        return m_orderableViaPOS;
+    case KyOrderSourceNone:
+        break;
+    }
+    return false;
+}
+
+bool KyProductAbstract::isExpressable(KyDeliveryType deliveryType, KyExpressType expressType) const
+{
+    if (expressType == KyExpressTypeExpress && !m_expressable)
+        return false;
+    return shippingTime(deliveryType, expressType).isValid();
+}
+
+KyAPMDeliveryTime KyProductAbstract::shippingTime(KyDeliveryType deliveryType, KyExpressType expressType) const
+{
+    for (const Delivery &delivery : m_deliveries) {
+        if (delivery.type == deliveryType && delivery.expressType == expressType)
+            return delivery.time;
+    }
+    return KyAPMDeliveryTime();
+}
+
+KyMoney KyProductAbstract::baseTransferPrice(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *transfer = KyAPMDataBase::instance()->transferProduct(m_shippingGroupId);
+    return transfer ? transfer->price(priceKey) : KyMoney();
+}
+
+KyMoney KyProductAbstract::unitTransferPrice(const KyAPMPriceKey &) const
+{
+    return KyMoney();
 }

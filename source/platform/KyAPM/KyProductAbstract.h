@@ -2,16 +2,23 @@
 
 #include "kyapm_export.h"
 #include "KyAPMArticleDefinition.h"
+#include "KyAPMDeliveryTime.h"
 #include "KyAPMPriceKey.h"
 #include "KyArticleClass.h"
 #include "KyArticleId.h"
 #include "KyArticleIdSet.h"
 #include "KyConfiguredArticleVariantList.h"
+#include "KyDeliveryType.h"
+#include "KyDiscountLimit.h"
+#include "KyDiscountModel.h"
+#include "KyExpressType.h"
 #include "KyMoney.h"
+#include "KyOrderSource.h"
 #include "KyPriceBundle.h"
 #include "KyPriceClass.h"
 #include "KyProductType.h"
 #include "KyShippingGroupId.h"
+#include "KyTransferModel.h"
 
 #include <QHash>
 #include <QString>
@@ -85,6 +92,35 @@ public:
     // The bundles of priceKey, by ascending minimum count.
     QVector<KyPriceBundle> priceBundles(const KyAPMPriceKey &priceKey) const;
 
+    // An offer: the key's price has a "regular" price above it.
+    bool isOfferPriceValid(const KyAPMPriceKey &priceKey) const;
+    // The regular price of an offer, else the plain price; invalid when the
+    // list has no price for this article.
+    KyMoney nonOfferPrice(const KyAPMPriceKey &priceKey) const;
+    // The minimum counts of the key's bundles.
+    KyDiscountLimitSet discountLimits(const KyAPMPriceKey &priceKey) const;
+    // The unit price when the limit's count of pieces is ordered (one piece
+    // for an invalid limit).
+    KyMoney priceAtBound(const KyAPMPriceKey &priceKey, const KyDiscountLimit &limit) const;
+    bool hasDiscountModel(KyOrderSource source, KyDiscountModel model) const;
+    // How many photos the base package of that source holds; invalid when
+    // the source offers none.
+    KyDiscountLimit fotoBasePackageLimit(KyOrderSource source) const;
+
+    bool isOrderableThisWay(KyOrderSource source) const;
+    // A delivery of that type and speed exists; an express one also needs
+    // the article to be expressable.
+    bool isExpressable(KyDeliveryType deliveryType, KyExpressType expressType) const;
+    // Invalid for a delivery the catalogue does not name.
+    KyAPMDeliveryTime shippingTime(KyDeliveryType deliveryType, KyExpressType expressType) const;
+
+    KyTransferModel transferModel() const { return KyTransferModelPerOrder; }
+    // The price of the shipping group's transfer product; zero for a group
+    // that ships for free.
+    KyMoney baseTransferPrice(const KyAPMPriceKey &priceKey) const;
+    // Shipping is charged per order, so a further piece adds nothing.
+    KyMoney unitTransferPrice(const KyAPMPriceKey &priceKey) const;
+
 protected:
     KyProductAbstract() = default;
 
@@ -109,4 +145,21 @@ private:
     KyConfiguredArticleVariantList m_variants;
     QHash<QString, KyMoney> m_prices;
     QHash<QString, QVector<KyPriceBundle>> m_bundles;
+    QHash<QString, KyMoney> m_regularPrices;
+
+    struct Delivery
+    {
+        KyDeliveryType type;
+        KyExpressType expressType;
+        KyAPMDeliveryTime time;
+    };
+    QVector<Delivery> m_deliveries;
+
+    struct Discount
+    {
+        KyOrderSource source;
+        KyDiscountModel model;
+        KyDiscountLimit limit;
+    };
+    QVector<Discount> m_discounts;
 };

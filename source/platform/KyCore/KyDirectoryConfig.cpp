@@ -64,6 +64,14 @@ QStringList KyDirectoryConfig::allMerrowinThematicTranslationsDirectories() cons
     return {resource(relative, false), writable};
 }
 
+QString KyDirectoryConfig::merrowinFontsDirectory(bool writable) const
+{
+    const QString folder = resource(QStringLiteral("merrowin/fonts"), writable);
+    if (writable)
+        QDir().mkpath(folder);
+    return folder;
+}
+
 QString KyDirectoryConfig::programDataTAVPath(const QString &name) const
 {
     return joined(writableRoot("KY_PROGRAMDATA_DIR", QStandardPaths::AppDataLocation, QStringLiteral("programdata")),
@@ -81,6 +89,11 @@ QString KyDirectoryConfig::temporaryDirectory() const
 QString KyDirectoryConfig::configDirectory() const
 {
     return writableRoot("KY_CONFIG_DIR", QStandardPaths::AppConfigLocation, QString());
+}
+
+QString KyDirectoryConfig::userDictionary() const
+{
+    return joined(configDirectory(), QStringLiteral("dictionary"));
 }
 
 bool KyDirectoryConfig::weAreAUnitTest() const

@@ -37,6 +37,10 @@ public:
     // installed one (<resources>/merrowin/translations), then the writable
     // one for downloaded content (created when asked for).
     QStringList allMerrowinThematicTranslationsDirectories() const;
+    // The folder of the design content's font files: the installed one
+    // (<resources>/merrowin/fonts), or the writable one for downloaded
+    // fonts (created when asked for).
+    QString merrowinFontsDirectory(bool writable) const;
     // A file in the program-data folder, or the folder for an empty name.
     QString programDataTAVPath(const QString &name = QString()) const;
     QString temporaryDirectory() const;
@@ -44,6 +48,9 @@ public:
     // "0" (the test runner sets it): code that would open a dialog skips it.
     bool weAreAUnitTest() const;
     QString configDirectory() const;
+    // The folder of the user's own spelling word list, below the writable
+    // user data. Not created here: whoever writes the list creates it.
+    QString userDictionary() const;
 
 protected:
     KyDirectoryConfig();

@@ -15,3 +15,8 @@ QFont KyFontCreator::createDefaultFont() const
 {
     return QFont(defaultFontFamily(), defaultPointSize);
 }
+
+QFont KyFontCreator::createFont(const QFont &font) const
+{
+    return font.resolve(createDefaultFont());
+}

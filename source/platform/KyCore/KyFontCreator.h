@@ -16,6 +16,8 @@ public:
     QString defaultFontFamily() const;
     // The default family at the default point size, nothing else set.
     QFont createDefaultFont() const;
+    // The font with whatever it leaves unset taken from the default font.
+    QFont createFont(const QFont &font) const;
 
 protected:
     KyFontCreator() = default;

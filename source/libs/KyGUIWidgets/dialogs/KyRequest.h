@@ -14,4 +14,9 @@ class KYGUIWIDGETS_EXPORT KyRequest
 public:
     static QString errorString();
     static QString attentionString();
+
+    // A warning with an OK button. The modal box opens only in the GUI
+    // thread of a program that is no unit test; otherwise the text goes to
+    // the log, so a background job or a test never blocks on it.
+    static void warning(const QString &title, const QString &text);
 };

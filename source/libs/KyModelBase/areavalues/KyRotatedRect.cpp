@@ -125,6 +125,16 @@ QPolygonF KyRotatedRect::toPolygon() const
     return m_rotation.rotateRect2Polygon(m_rect);
 }
 
+QPointF KyRotatedRect::definePointUnrotated(const KyRelativePinAnchorPoint &anchor) const
+{
+    return m_rect.topLeft() + anchor.expanded(m_rect.size());
+}
+
+QPointF KyRotatedRect::definePointRotated(const KyRelativePinAnchorPoint &anchor) const
+{
+    return m_rotation.rotatePoint(definePointUnrotated(anchor), m_rect.center());
+}
+
 bool KyRotatedRect::operator==(const KyRotatedRect &other) const
 {
     return m_rect == other.m_rect && m_rotation == other.m_rotation;

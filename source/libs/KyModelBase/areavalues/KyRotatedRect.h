@@ -3,6 +3,7 @@
 #include "KyAngle.h"
 #include "KyAreaIntersect.h"
 #include "KyMirrorRule.h"
+#include "KyRelativePinAnchorPoint.h"
 #include "kymodelbase_export.h"
 
 #include <QPointF>
@@ -46,6 +47,9 @@ public:
     qreal coveredArea() const { return m_rect.width() * m_rect.height(); }
     QRectF boundingRect() const;
     QPolygonF toPolygon() const;
+    // Where the anchor sits on the rectangle before and after the rotation.
+    QPointF definePointUnrotated(const KyRelativePinAnchorPoint &anchor) const;
+    QPointF definePointRotated(const KyRelativePinAnchorPoint &anchor) const;
 
     bool operator==(const KyRotatedRect &other) const;
     bool operator!=(const KyRotatedRect &other) const { return !operator==(other); }

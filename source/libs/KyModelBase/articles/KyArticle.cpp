@@ -3,6 +3,8 @@
 #include "KyAPMDataBase.h"
 #include "KyArticleFactory.h"
 #include "KyArticleImpl.h"
+#include "KyArticleList.h"
+#include "KyCatalogueCodes.h"
 #include "KyConfiguredArticleVariantRegistry.h"
 #include "KyDefaultTemplateKey.h"
 #include "KyFotoBookShape.h"
@@ -14,6 +16,7 @@
 #include "KyProductList.h"
 #include "KyProductTypeConfigRegistry.h"
 #include "KyProductTypeDescription.h"
+#include "KyStringHelper.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -37,6 +40,14 @@ KyConfiguredArticleVariantList registryVariants(const KyArticle &article, const 
 void warnNoArticleId()
 {
     qWarning().noquote() << QStringLiteral("Konnte keine ArtikelId-Schreiben, weil der Artikel nicht existiert");
+}
+
+// A dependent article without a price in the current price list is shown
+// and summed as free rather than spoiling the whole sum.
+KyMoney priceOrZero(const KyArticle &article)
+{
+    const KyMoney price = article.price();
+    return price.hasPrice() ? price : KyMoney();
 }
 } // namespace
 
@@ -494,6 +505,252 @@ bool KyArticle::selectedVariantIsNotAccountable() const
     return variant.isValid() && variant.isNotAccountable();
 }
 
+KyProductList KyArticle::addOns() const
+{
+    return KyAPMDataBase::instance()->findDependentProducts(
+        d->articleId(), KyArticleClass(KyArticleClassEnum(KyArticleClassAddOn | KyArticleClassSlipcase)));
+}
+
+bool KyArticle::canHaveAddOns() const
+{
+    return !addOns().isEmpty();
+}
+
+KyArticle KyArticle::findDependentArticle(const KyPriceClass &priceClass) const
+{
+    return createFromProductAbstract(KyAPMDataBase::instance()->findDependentProduct(d->articleId(), priceClass));
+}
+
+KyArticle KyArticle::findDependentArticle(const KyPriceClass &priceClass, const QList<KyPriceClass> &allowed) const
+{
+    return createFromProductAbstract(
+        KyAPMDataBase::instance()->findDependentProduct(d->articleId(), priceClass, allowed));
+}
+
+KyArticle KyArticle::frameConstructionAddOn(const KyPriceClass &priceClass, const QList<KyPriceClass> &allowed) const
+{
+    return findDependentArticle(priceClass, allowed);
+}
+
+KyArticle KyArticle::findPagePackage() const
+{
+    const KyProductList packages = d->findAddOns(KyArticleClass(KyArticleClassPagePackageAddOn));
+    return packages.isEmpty() ? KyArticle() : createFromProductAbstract(packages.first());
+}
+
+KyArticle KyArticle::findGeoMapAddOn() const
+{
+    const KyProductList maps = d->findAddOns(KyArticleClass(KyArticleClassLocrMapAddOn));
+    return maps.isEmpty() ? KyArticle() : createFromProductAbstract(maps.first());
+}
+
+bool KyArticle::geoMapsAllowed() const
+{
+    return geoMapsIncluded() || existsDependentArticle(KyArticleClass(KyArticleClassLocrMapAddOn));
+}
+
+KyArticle KyArticle::glassesAddOn(const QList<KyPriceClass> &allowed) const
+{
+    for (const KyPriceClass &glass : KyPriceClassSet::frameGlasses()) {
+        const KyArticle addOn = findDependentArticle(glass, allowed);
+        if (addOn.isValid())
+            return addOn;
+    }
+    return KyArticle();
+}
+
+bool KyArticle::hasGlassesAddOn(const QList<KyPriceClass> &allowed) const
+{
+    return glassesAddOn(allowed).isValid();
+}
+
+KyArticle KyArticle::passepartoutAddOn(const QList<KyPriceClass> &allowed) const
+{
+    return findDependentArticle(KyPriceClassSet::framePassepartout(), allowed);
+}
+
+bool KyArticle::hasPassepartoutAddOn(const QList<KyPriceClass> &allowed) const
+{
+    return passepartoutAddOn(allowed).isValid();
+}
+
+bool KyArticle::spotColorFeatureAvailable() const
+{
+    return existsDependentArticle(KyArticleClass(KyArticleClassSpotColorAddOn))
+        || !d->description()->includedSpotColors().isEmpty();
+}
+
+KyArticle KyArticle::spotColorAddOn(const KyPriceClassSet &priceClasses) const
+{
+    for (const KyProductAbstract *product : d->findAddOns(KyArticleClass(KyArticleClassSpotColorAddOn))) {
+        if (priceClasses.contains(product->priceClass()))
+            return createFromProductAbstract(product);
+    }
+    return KyArticle();
+}
+
+KyArticle KyArticle::spotColorAddOn(const KySpotColor &spotColor) const
+{
+    return spotColorAddOn(KyPriceClassSet::spotColorPriceClasses(spotColor));
+}
+
+QList<KySpotColor> KyArticle::availableSpotColors() const
+{
+    const QList<KySpotColor> included = d->description()->includedSpotColors();
+    if (!included.isEmpty())
+        return included;
+
+    QList<KySpotColor> colors;
+    if (spotColorAddOn(KyPriceClassSet::spotColorGloss()).isValid())
+        colors.append(KySpotColor(KySpotColorEffectVarnish));
+    if (spotColorAddOn(KyPriceClassSet::spotColorSilverInk()).isValid())
+        colors.append(KySpotColor(KySpotColorSilverInk));
+    const KyArticle foils = spotColorAddOn(KyPriceClassSet::spotColorGoldSilver());
+    if (foils.isValid()) {
+        // One foil per variant; the catalogue may offer a foil twice.
+        const KySpotColorEnum foilColors[] = {KySpotColorGold, KySpotColorSilver, KySpotColorRoseGold};
+        for (const KyConfiguredArticleVariant &variant : possibleVariants(foils.priceClass())) {
+            for (KySpotColorEnum foil : foilColors) {
+                if (variant.isSpotColor(KySpotColor(foil))) {
+                    colors.append(KySpotColor(foil));
+                    break;
+                }
+            }
+        }
+    }
+    colors.append(KySpotColor(KySpotColorNone));
+    return colors;
+}
+
+KyMoney KyArticle::priceOfDependendArticle(const KyPriceClass &priceClass) const
+{
+    const KyArticle dependent = findDependentArticle(priceClass);
+    return dependent.isValid() ? priceOrZero(dependent) : KyMoney();
+}
+
+KyMoney KyArticle::priceOfDependendArticles(const KyPriceClassSet &priceClasses) const
+{
+    KyMoney sum;
+    for (const KyPriceClass &priceClass : priceClasses) {
+        if (!priceClass.isFree())
+            sum += priceOfDependendArticle(priceClass);
+    }
+    return sum;
+}
+
+KyMoney KyArticle::priceOfDependendArticles(const QList<KySpotColor> &spotColors) const
+{
+    if (!spotColorFeatureAvailable())
+        return KyMoney();
+    KyMoney highest;
+    for (const KySpotColor &spotColor : spotColors) {
+        if (spotColor.isNull())
+            continue;
+        const KyMoney price = priceOrZero(spotColorAddOn(spotColor));
+        if (price > highest)
+            highest = price;
+    }
+    return KyMoney() + highest;
+}
+
+bool KyArticle::isCompatible(const KyArticle &other, const KyProductComparationCriterion &criterion) const
+{
+    if (!articleClass().matches(other.articleClass()))
+        return false;
+    if (orientation() != other.orientation() || horizontalPages() != other.horizontalPages()
+        || hasSpine() != other.hasSpine() || countAbstractPages() != other.countAbstractPages())
+        return false;
+    if (criterion.matches(COMPARE_SIZE) && spaceMagnitude() != other.spaceMagnitude())
+        return false;
+    if (criterion.matches(COMPARE_COVER_TYPE) && coverType() != other.coverType())
+        return false;
+    if (criterion.matches(COMPARE_PAPER_TYPE) && paperType() != other.paperType())
+        return false;
+
+    const int pages = numberOfPages();
+    const int otherPages = other.numberOfPages();
+    if (criterion.matches(COMPARE_PAGE_COUNT))
+        return pages == otherPages;
+    const int smaller = qMin(pages, otherPages);
+    const int larger = qMax(pages, otherPages);
+    if (criterion.matches(COMPARE_PAGE_COUNT_OR_TENFOLD))
+        return pages == otherPages || smaller * 10 == larger;
+    if (criterion.matches(COMPARE_PAGE_COUNT_OR_DOUBLE))
+        return pages == otherPages || smaller * 2 == larger;
+    return true;
+}
+
+bool KyArticle::isVerySimilarTo(const KyArticle &other) const
+{
+    return spaceMagnitude() == other.spaceMagnitude() && orientation() == other.orientation()
+        && paperType() == other.paperType();
+}
+
+bool KyArticle::nameAwareLessThan(const KyArticle &other) const
+{
+    const QString name = editorName();
+    const QString otherName = other.editorName();
+    if (name == otherName)
+        return operator<(other);
+    return KyStringHelper::numberAwareProductNameLessThan(name, otherName);
+}
+
+KyArticleClass KyArticle::specialArticleClass() const
+{
+    const KyArticle special = KyArticleFactory::instance()->createFromProductType(
+        KyProductType(KyCatalogueCodes::specialArticleClassProductCode()));
+    if (matches(special))
+        return KyArticleClass(KyArticleClassNone);
+    return KyArticleClass(KyArticleClassEnum(~qint64(0)));
+}
+
+bool KyArticle::requiresFotosForShopCart() const
+{
+    return hasArticleClass(KyArticleClass(KyArticleClassBook))
+        || hasArticleClass(KyArticleClass(KyArticleClassEnum(KyArticleClassPictureBox | KyArticleClassNatureBundle)))
+        || hasArticleClass(KyArticleClass(KyArticleClassArtPrint)) || hasArticleClass(KyArticleClass(KyArticleClassCard));
+}
+
+bool KyArticle::isZDQKids() const
+{
+    return hasArticleClass(KyArticleClass(KyArticleClassBook)) && coverType().matches(KyCoverTypeWireO);
+}
+
+bool KyArticle::canHaveBackgrounds() const
+{
+    return supportsJigType(KyJigType(KyJigTypeBackground)) && hasArticleClass(KyArticleClass(KyArticleClassBook));
+}
+
+bool KyArticle::isPostCard() const
+{
+    return pageNamingStyle().hasValue(KyPageNamingStylePostcard);
+}
+
+bool KyArticle::hasBookletCover() const
+{
+    return hasCoverType(KyCoverType(KyCoverTypeBooklet));
+}
+
+bool KyArticle::isPreAssembledPictureBox() const
+{
+    return d->articleId().id() == KyCatalogueCodes::preAssembledPictureBoxId();
+}
+
+bool KyArticle::isPreAssembledWoodenStand() const
+{
+    return d->articleId().id() == KyCatalogueCodes::preAssembledWoodenStandId();
+}
+
+bool KyArticle::isKnownPreAssembled() const
+{
+    return isPreAssembledPictureBox() || isPreAssembledWoodenStand();
+}
+
+KyDecodedArticleName KyArticle::decodedName() const
+{
+    return KyDecodedArticleName(orderTxtName());
+}
+
 QString KyArticle::visibleName() const
 {
     const KyProductAbstract *product = d->productAbstract();
@@ -569,6 +826,16 @@ QString KyArticle::longDescription() const
     case qint64(1) << 38:
         return QCoreApplication::translate(
             "KyArticle", "Wählen Sie eine individuell bedruckbare Leinenoberfläche mit textiler Haptik.");
+    case KyArticleClassPreAssembled:
+        if (isPreAssembledPictureBox())
+            return QCoreApplication::translate(
+                "KyArticle", "Die Schatzkiste für die schönsten Erinnerungen<br>FSC® zertifiziertes Produkt<br>Für "
+                             "bis zu 250 Fotos, geeignet bis 11er Format");
+        if (isPreAssembledWoodenStand())
+            return QCoreApplication::translate(
+                "KyArticle", "&#x2022; Passend für Hoch- und Querformate<br>&#x2022; Aus echtem "
+                             "FSC®-zertifiziertem Holz<br>&#x2022; Größe: ca. 7 x 9,3 x 4cm<br>");
+        return QString();
     default:
         return QString();
     }
@@ -670,6 +937,8 @@ KyShippingGroupId KyArticle::shippingGroupId() const
 
 KyPriceClass KyArticle::priceClass() const
 {
+    // The catalogue keeps one price class per article, on the product; the
+    // definition carries none that could disagree with it.
     const KyProductAbstract *product = d->productAbstract();
     return product ? product->priceClass() : KyPriceClass();
 }
@@ -785,4 +1054,66 @@ QStringList KyArticle::sortPageFileNameListInInternOrder(const QStringList &page
 {
     return KyProductTypeConfigRegistry::instance()->sortPageFileNameListInInternOrder(d->productType(),
                                                                                        pageFileNames);
+}
+
+KyArticleList KyArticle::findDependentArticles(const KyArticleClass &articleClass) const
+{
+    return KyArticleList::buildFromProductList(
+        KyAPMDataBase::instance()->findDependentProducts(articleId(), articleClass));
+}
+
+KyArticleList KyArticle::requiredAddOns(const KyArticleClass &articleClass) const
+{
+    return requiredAddOns().filter(articleClass, true);
+}
+
+KyArticleList KyArticle::requiredAddOns() const
+{
+    return KyArticleList::buildFromArticleIdSet(articleDefinition().requiredAddOns());
+}
+
+KyArticleList KyArticle::masterArticles() const
+{
+    const KyArticleList linked = KyArticleList::buildFromArticleIdSet(articleDefinition().linkedArticleIds());
+    KyArticleList valid;
+    for (const KyArticle &article : linked) {
+        if (article.isValid())
+            valid.append(article);
+    }
+    return valid;
+}
+
+QString KyArticle::describeQrCodePrice() const
+{
+    const KyArticle video = findDependentArticles(KyArticleClass(KyArticleClassVideoAddOn)).cheapest();
+    if (!video.isValid())
+        return QString();
+    return QCoreApplication::translate("KyArticleImpl", "%1 ab %2")
+        .arg(video.name(), video.minPrice(true).fullText(true, false, false));
+}
+
+KyArticleList KyArticle::compatibleArticles(const KyProductComparationCriterion &criterion) const
+{
+    if (!isConvertable())
+        return KyArticleList();
+    const KyArticleList available(KyProductTypeConfigRegistry::instance()->allAvailableProducts());
+    return available.filterConvertable().filterCompatible(*this, criterion);
+}
+
+KyArticleList KyArticle::compatibleArticlesWithTheSameSize() const
+{
+    return compatibleArticles(KyProductComparationCriterion(COMPARE_SIZE));
+}
+
+KyArticleList KyArticle::compatibleArticlesWithMinAvailablePageCount(const KyProductComparationCriterion &criterion,
+                                                                     unsigned pageCount) const
+{
+    return compatibleArticles(criterion).filterMinAvailablePageCount(pageCount);
+}
+
+KyArticle KyArticle::firstCompatibleArticle(const KyProductComparationCriterion &criterion) const
+{
+    KyArticleList others = compatibleArticles(criterion);
+    others.removeAll(KyArticleList(*this));
+    return others.isEmpty() ? KyArticle::null() : others.constFirst();
 }

@@ -8,6 +8,7 @@
 #include "KyArticleVariants.h"
 #include "KyConfiguredArticleVariantList.h"
 #include "KyDateRangeConstraint.h"
+#include "KyDecodedArticleName.h"
 #include "KyDefaultTemplateType.h"
 #include "KyImageFXs.h"
 #include "KyJigType.h"
@@ -22,20 +23,26 @@
 #include "KyPageTypeList.h"
 #include "KyPriceBundle.h"
 #include "KyPriceClass.h"
+#include "KyPriceClassSet.h"
 #include "KyProductCheckerType.h"
 #include "KyProductClassification.h"
+#include "KyProductComparationCriterion.h"
+#include "KyProductList.h"
 #include "KyProductType.h"
 #include "KyShippingGroupId.h"
+#include "KySpotColor.h"
 #include "KyThematicCategorySet.h"
 #include "kymodelbase_export.h"
 
 #include <QDebug>
+#include <QList>
 #include <QSharedDataPointer>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
 class KyArticleImpl;
+class KyArticleList;
 class QDomElement;
 class KyProductAbstract;
 class KyProductTypeDescription;
@@ -117,8 +124,63 @@ public:
     QString selectedVariantsVisibleName() const;
     bool selectedVariantIsNotAccountable() const;
 
+    // Dependent articles: what the catalogue links to this article. A
+    // product the catalogue lacks gives the null article.
+    // The add-ons and slipcases, in catalogue order.
+    KyProductList addOns() const;
+    bool canHaveAddOns() const;
+    KyArticle findDependentArticle(const KyPriceClass &priceClass) const;
+    // A non-empty allowed list narrows what may be found.
+    KyArticle findDependentArticle(const KyPriceClass &priceClass, const QList<KyPriceClass> &allowed) const;
+    KyArticle frameConstructionAddOn(const KyPriceClass &priceClass, const QList<KyPriceClass> &allowed) const;
+    KyArticle findPagePackage() const;
+    KyArticle findGeoMapAddOn() const;
+    bool geoMapsAllowed() const;
+    // The first frame glass on offer, in the order of the glass group.
+    KyArticle glassesAddOn(const QList<KyPriceClass> &allowed) const;
+    bool hasGlassesAddOn(const QList<KyPriceClass> &allowed) const;
+    KyArticle passepartoutAddOn(const QList<KyPriceClass> &allowed) const;
+    bool hasPassepartoutAddOn(const QList<KyPriceClass> &allowed) const;
+
+    // Spot colours.
+    bool spotColorFeatureAvailable() const;
+    // The first spot-colour add-on whose price class is in the set.
+    KyArticle spotColorAddOn(const KyPriceClassSet &priceClasses) const;
+    KyArticle spotColorAddOn(const KySpotColor &spotColor) const;
+    // The product type's own colours when it names any; otherwise gloss,
+    // silver ink and the foils the gold/silver add-on offers as variants,
+    // and always "none" last.
+    QList<KySpotColor> availableSpotColors() const;
+
+    // Prices of dependent articles; a missing article or price counts as 0.
+    KyMoney priceOfDependendArticle(const KyPriceClass &priceClass) const;
+    // The sum over the set's price classes that are not free.
+    KyMoney priceOfDependendArticles(const KyPriceClassSet &priceClasses) const;
+    // Only one spot colour is printed, so the dearest of the colours counts.
+    KyMoney priceOfDependendArticles(const QList<KySpotColor> &spotColors) const;
+
+    // Comparison and class rules.
+    bool isCompatible(const KyArticle &other, const KyProductComparationCriterion &criterion) const;
+    // Equal size class, orientation and paper type.
+    bool isVerySimilarTo(const KyArticle &other) const;
+    // By editor name, numbers inside the names by value; by id when the
+    // names are equal.
+    bool nameAwareLessThan(const KyArticle &other) const;
+    // No class for the one configured product that needs special treatment,
+    // every class for all other articles.
+    KyArticleClass specialArticleClass() const;
+    bool requiresFotosForShopCart() const;
+    bool isZDQKids() const;
+    bool canHaveBackgrounds() const;
+    bool isPostCard() const;
+    bool hasBookletCover() const;
+    bool isPreAssembledPictureBox() const;
+    bool isPreAssembledWoodenStand() const;
+    bool isKnownPreAssembled() const;
+
     // The catalogue's editor name, else the order-text name.
     QString visibleName() const;
+    KyDecodedArticleName decodedName() const;
     QString fotoBookSizeDescription() const;
     // For books "shape/cover, paper", else the product type's category.
     QString priceListCategory() const;
@@ -271,6 +333,30 @@ protected:
 
 protected:
     QString fotoBookCategory() const;
+
+public:
+    // Whole lists of other articles: add-ons, master articles and the
+    // articles a project can be converted to. A missing catalogue product or
+    // definition gives empty lists.
+    // One article per add-on of the class, in catalogue order, invalid ones
+    // included.
+    KyArticleList findDependentArticles(const KyArticleClass &articleClass) const;
+    // The required add-ons of that class only.
+    KyArticleList requiredAddOns(const KyArticleClass &articleClass) const;
+    KyArticleList requiredAddOns() const;
+    // The valid articles the catalogue links this one to.
+    KyArticleList masterArticles() const;
+    // "<video add-on> ab <price>" for the cheapest priced video add-on; empty
+    // without one.
+    QString describeQrCodePrice() const;
+    // The available convertible articles compatible with this one, which may
+    // be among them; none when this article cannot be converted.
+    KyArticleList compatibleArticles(const KyProductComparationCriterion &criterion) const;
+    KyArticleList compatibleArticlesWithTheSameSize() const;
+    KyArticleList compatibleArticlesWithMinAvailablePageCount(const KyProductComparationCriterion &criterion,
+                                                              unsigned pageCount) const;
+    // Another compatible article; the null article when there is none.
+    KyArticle firstCompatibleArticle(const KyProductComparationCriterion &criterion) const;
 
 private:
     QSharedDataPointer<KyArticleImpl> d;

@@ -1,6 +1,7 @@
 #include "KyArticleFactory.h"
 
 #include "KyAPMDataBase.h"
+#include "KyArticleList.h"
 #include "KyProductAbstract.h"
 
 #include <QDomElement>
@@ -73,6 +74,26 @@ KyArticle KyArticleFactory::createFromXML(const QDomElement &element)
     if (!article.isDefined(KyProductCheckerTypes(7)))
         article = fromProductType(KyProductType::fromPbd(element));
     return article;
+}
+
+KyArticleList KyArticleFactory::createArticles(const KyEmptyMeansAllSet<const KyProductAbstract *> &products)
+{
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    KyArticleList articles;
+    articles.reserve(products.size());
+    for (const KyProductAbstract *product : products)
+        articles.append(fromProductAbstract(product));
+    return articles;
+}
+
+KyArticleList KyArticleFactory::createArticles(const KyEmptyMeansAllSet<KyProductType> &productTypes)
+{
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    KyArticleList articles;
+    articles.reserve(productTypes.size());
+    for (const KyProductType &productType : productTypes)
+        articles.append(fromProductType(productType));
+    return articles;
 }
 
 void KyArticleFactory::clearCaches()

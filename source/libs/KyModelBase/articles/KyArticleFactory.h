@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyArticle.h"
+#include "KyEmptyMeansAllSet.h"
 #include "KySingleton.h"
 #include "kymodelbase_export.h"
 
@@ -9,6 +10,7 @@
 
 #include <mutex>
 
+class KyArticleList;
 class QDomElement;
 
 // Makes every article, and keeps each valid one so that later requests for
@@ -30,6 +32,10 @@ public:
     // The article of a project's root element: "art_id" (or the older "id")
     // when the product checkers know it, else the "productname".
     KyArticle createFromXML(const QDomElement &element);
+    // One article per element, in the set's order; a missing product gives
+    // the null article.
+    KyArticleList createArticles(const KyEmptyMeansAllSet<const KyProductAbstract *> &products);
+    KyArticleList createArticles(const KyEmptyMeansAllSet<KyProductType> &productTypes);
 
 protected Q_SLOTS:
     // Articles already handed out keep their records.

@@ -51,3 +51,8 @@ const KyProductTypeDescription *KyArticleImpl::findDescription(const KyProductTy
 {
     return KyProductTypeConfigRegistry::instance()->description(productType);
 }
+
+KyProductList KyArticleImpl::findAddOns(const KyArticleClass &articleClass) const
+{
+    return KyAPMDataBase::instance()->findDependentProducts(m_articleId, articleClass);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "KyAPMArticleDefinition.h"
+#include "KyArticleClass.h"
 #include "KyArticleId.h"
 #include "KyArticleVariants.h"
+#include "KyProductList.h"
 #include "KyProductType.h"
 #include "kymodelbase_export.h"
 
@@ -33,6 +35,8 @@ public:
     // catalogue is loaded again.
     const KyProductAbstract *productAbstract() const;
     const KyProductTypeDescription *findDescription(const KyProductType &productType) const;
+    // The catalogue's dependent products of the article in a class mask.
+    KyProductList findAddOns(const KyArticleClass &articleClass) const;
     // A copy: the definition is a shared value.
     KyAPMArticleDefinition articleDefinition() const { return m_definition; }
 

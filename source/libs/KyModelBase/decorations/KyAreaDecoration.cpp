@@ -16,6 +16,7 @@ public:
     bool applySpotColor = false;
     KyCornersConfiguration corners;
     KyIntRange frameBounds{-1, -2};
+    KyTextArtConfig textArt;
 };
 
 namespace {
@@ -75,7 +76,7 @@ KyAreaDecoration::KyAreaDecoration(const KyBorderConfig &border, const KyShadowC
 
 KyAreaDecoration::KyAreaDecoration(const KyBorderConfig &border, const KyShadowConfig &shadow, double alpha,
                                    bool applySpotColor, const KyCornersConfiguration &corners,
-                                   const KyIntRange &frameBounds)
+                                   const KyIntRange &frameBounds, const KyTextArtConfig &textArt)
     : d(new KyAreaDecorationImpl)
 {
     d->border = border;
@@ -84,6 +85,7 @@ KyAreaDecoration::KyAreaDecoration(const KyBorderConfig &border, const KyShadowC
     d->applySpotColor = applySpotColor;
     d->corners = corners;
     d->frameBounds = frameBounds;
+    d->textArt = textArt;
 }
 
 KyAreaDecoration::KyAreaDecoration(const KyAreaDecoration &other) = default;
@@ -108,7 +110,7 @@ KyAreaDecoration KyAreaDecoration::createApplySpotColor(bool applySpotColor)
 bool KyAreaDecoration::isNull() const
 {
     return !d->border.isEnabled() && !d->shadow.enabled() && d->alpha == 1.0 && d->corners.isVoid()
-        && !d->frameBounds.isValid();
+        && !d->frameBounds.isValid() && !d->textArt.isActive();
 }
 
 double KyAreaDecoration::alpha() const
@@ -139,6 +141,11 @@ KyCornersConfiguration KyAreaDecoration::cornersConfiguration() const
 KyIntRange KyAreaDecoration::frameBounds() const
 {
     return d->frameBounds;
+}
+
+KyTextArtConfig KyAreaDecoration::textArtConfig() const
+{
+    return d->textArt;
 }
 
 void KyAreaDecoration::setAlpha(double alpha)
@@ -176,6 +183,12 @@ bool KyAreaDecoration::setCornersConfiguration(const KyCornersConfiguration &cor
 void KyAreaDecoration::setFrameBounds(const KyIntRange &frameBounds)
 {
     d->frameBounds = frameBounds;
+}
+
+void KyAreaDecoration::setTextArtConfig(const KyTextArtConfig &textArt)
+{
+    if (d.constData()->textArt != textArt)
+        d->textArt.apply(textArt);
 }
 
 void KyAreaDecoration::disableBorder()
@@ -221,8 +234,7 @@ bool KyAreaDecoration::decorationPartIsEmpty(const KyAreaDecorationPart &part) c
     case KyAreaDecorationPartCorner:
         return d->corners.isVoid();
     case KyAreaDecorationPartTextArt:
-        // Decorations carry no text art yet, so it is never active.
-        return true;
+        return !d->textArt.isActive();
     default:
         return false;
     }
@@ -250,6 +262,7 @@ bool KyAreaDecoration::changesOnlyTheSameAspects(const KyAreaDecoration &a, cons
         && d->corners.changesOnlyTheSameAspects(a.d->corners, b.d->corners)
         && sameTruth(d->alpha, a.d->alpha, b.d->alpha)
         && sameTruth(d->applySpotColor, a.d->applySpotColor, b.d->applySpotColor)
+        && sameTruth(d->textArt, a.d->textArt, b.d->textArt)
         && sameTruth(d->frameBounds, a.d->frameBounds, b.d->frameBounds);
 }
 
@@ -281,6 +294,10 @@ KyAreaDecorationPart KyAreaDecoration::updateValues(const KyAreaDecoration &othe
         d->frameBounds = o.frameBounds;
         changed |= KyAreaDecorationPartFrameBounds;
     }
+    if (parts.matches(KyAreaDecorationPartTextArt) && d.constData()->textArt != o.textArt) {
+        d->textArt.apply(o.textArt);
+        changed |= KyAreaDecorationPartTextArt;
+    }
     return changed;
 }
 
@@ -295,6 +312,8 @@ void KyAreaDecoration::updateWith(const KyAreaDecoration &other)
         setCornersConfiguration(o.corners);
     if (o.frameBounds.isValid())
         setFrameBounds(o.frameBounds);
+    if (o.textArt.isActive())
+        setTextArtConfig(o.textArt);
     setAlpha(o.alpha);
 }
 
@@ -311,6 +330,12 @@ void KyAreaDecoration::fillUpWith(const KyAreaDecoration &other, bool fillBorder
         settings.setIsEnabled(false);
         setBorderConfig(settings);
     }
+    // Spot-colour areas take the other's text-art settings, switched off.
+    if (d.constData()->applySpotColor) {
+        KyTextArtConfig settings = o.textArt;
+        settings.setActive(false);
+        setTextArtConfig(settings);
+    }
     if (d.constData()->alpha == 0.0)
         setAlpha(o.alpha);
     setFrameBounds(o.frameBounds);
@@ -324,6 +349,7 @@ KyAreaDecoration KyAreaDecoration::createFromPbd(const QDomElement &areaElement,
         return null();
     KyAreaDecoration result;
     KyAreaDecorationImpl &r = *result.d;
+    r.textArt = KyTextArtConfig::createFromPbd(decoration);
     r.frameBounds = readFrameBounds(decoration);
     r.corners = KyCornersConfiguration::createFromXML(decoration);
     r.shadow = KyShadowConfig::createFromPBD(decoration);
@@ -364,6 +390,7 @@ KyAreaDecoration KyAreaDecoration::createFromXml(const QDomElement &element)
 
     KyAreaDecoration result;
     KyAreaDecorationImpl &r = *result.d;
+    r.textArt = KyTextArtConfig::createFromPbd(element);
     r.frameBounds = readFrameBounds(element);
     r.corners = KyCornersConfiguration::createFromXML(element);
     r.shadow = KyShadowConfig::createFromXML(shadowElement);
@@ -388,6 +415,7 @@ void KyAreaDecoration::toPbd(QDomElement &areaElement) const
     d->shadow.toPBD(decoration);
     d->corners.toXml(decoration);
     writeFrameBounds(decoration, d->frameBounds);
+    d->textArt.toPbd(decoration);
 }
 
 void KyAreaDecoration::toXml(QDomElement &element) const
@@ -398,6 +426,7 @@ void KyAreaDecoration::toXml(QDomElement &element) const
     d->shadow.buildXML(element);
     d->corners.toXml(element);
     writeFrameBounds(element, d->frameBounds);
+    d->textArt.toPbd(element);
 }
 
 bool KyAreaDecoration::operator==(const KyAreaDecoration &other) const
@@ -406,5 +435,6 @@ bool KyAreaDecoration::operator==(const KyAreaDecoration &other) const
         return true;
     const KyAreaDecorationImpl &o = *other.d;
     return d->border == o.border && d->shadow == o.shadow && d->alpha == o.alpha
-        && d->applySpotColor == o.applySpotColor && d->corners == o.corners && d->frameBounds == o.frameBounds;
+        && d->applySpotColor == o.applySpotColor && d->corners == o.corners && d->textArt == o.textArt
+        && d->frameBounds == o.frameBounds;
 }

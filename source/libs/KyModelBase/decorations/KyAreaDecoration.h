@@ -6,6 +6,7 @@
 #include "KyCornersConfiguration.h"
 #include "KyIntRange.h"
 #include "KyShadowConfig.h"
+#include "KyTextArtConfig.h"
 #include "kymodelbase_export.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ class KyModelLoaderError;
 
 // The look laid over an area apart from its content: border, shadow,
 // opacity, spot-colour printing, corner shapes and, for video QR codes, the
-// range of frames used.
+// range of frames used, and text art.
 class KYMODELBASE_EXPORT KyAreaDecoration
 {
     Q_DECLARE_TR_FUNCTIONS(KyAreaDecoration)
@@ -31,7 +32,8 @@ public:
     KyAreaDecoration(const KyBorderConfig &border, const KyShadowConfig &shadow, double alpha,
                      bool applySpotColor, const KyCornersConfiguration &corners);
     KyAreaDecoration(const KyBorderConfig &border, const KyShadowConfig &shadow, double alpha,
-                     bool applySpotColor, const KyCornersConfiguration &corners, const KyIntRange &frameBounds);
+                     bool applySpotColor, const KyCornersConfiguration &corners, const KyIntRange &frameBounds,
+                     const KyTextArtConfig &textArt = KyTextArtConfig());
     KyAreaDecoration(const KyAreaDecoration &other);
     KyAreaDecoration(KyAreaDecoration &&other) noexcept;
     KyAreaDecoration &operator=(const KyAreaDecoration &other);
@@ -52,6 +54,7 @@ public:
     KyShadowConfig shadowConfig() const;
     KyCornersConfiguration cornersConfiguration() const;
     KyIntRange frameBounds() const;
+    KyTextArtConfig textArtConfig() const;
 
     void setAlpha(double alpha);
     void setApplySpotColor(bool applySpotColor);
@@ -60,6 +63,7 @@ public:
     // True when the corners changed.
     bool setCornersConfiguration(const KyCornersConfiguration &corners);
     void setFrameBounds(const KyIntRange &frameBounds);
+    void setTextArtConfig(const KyTextArtConfig &textArt);
     // Switch the part off and keep its settings for switching it on again.
     void disableBorder();
     void disableShadow();

@@ -1,5 +1,6 @@
 #include "KyOutlineConfig.h"
 
+#include "KyEditImageManipulator.h"
 #include "KyXMLBuilder.h"
 #include "KyXMLParser.h"
 
@@ -143,9 +144,7 @@ QDomElement KyOutlineConfig::buildXML(QDomNode &parent) const
 
 KyOutlineConfig KyOutlineConfig::toGray() const
 {
-    // qGray weighs the channels 11:16:5 in 32nds, dropping the fraction.
-    const int gray = qGray(d->color.rgb());
-    return KyOutlineConfig(QColor(gray, gray, gray, d->color.alpha()), d->width);
+    return KyOutlineConfig(KyEditImageManipulator::toGrayscale(d->color), d->width);
 }
 
 bool KyOutlineConfig::operator==(const KyOutlineConfig &other) const

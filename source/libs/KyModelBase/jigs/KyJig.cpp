@@ -1,6 +1,8 @@
 #include "KyJig.h"
 
+#include "KyBackgroundColorSuggestionsAccess.h"
 #include "KyBasisSettings.h"
+#include "KyGeneralSettings.h"
 #include "KyJigStatusRepository.h"
 
 #include <QStringList>
@@ -63,6 +65,9 @@ KyCategorization KyJig::effectiveCategorization() const
         result = result.plusFavourites();
     if (isUserLayout())
         result = result.plusUserLayouts();
+    if (m_type.matches(KyJigTypeBackground)
+        && KyBackgroundColorSuggestionsAccess::instance()->isSuggestedBackgroundColor(m_id))
+        result = result.plusSuggestedByAI();
     if (KyJigStatusRepository::instance()->isNewInstalled(key))
         result = result.plusNewInstalled();
     return result;
@@ -113,6 +118,8 @@ bool KyJig::isUnusableInEditor() const
 QString KyJig::toolTip() const
 {
     QStringList lines{basicDragAndDropHint()};
+    if (KyGeneralSettings::instance()->useExtendedTooltips())
+        lines << tr("(Objektnummer: %1)").arg(m_id.toString(), 0, QLatin1Char(' '));
     if (KyBasisSettings::instance()->runsInMasterMode())
         lines << masterModeToolTip();
     return lines.join(QLatin1Char('\n'));

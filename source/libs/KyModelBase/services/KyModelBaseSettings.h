@@ -1,14 +1,20 @@
 #pragma once
 
+#include "KyAreaDecoration.h"
+#include "KyAreaDecorationPart.h"
 #include "KyAutoDecorationConfig.h"
 #include "KyConfigItem.h"
 #include "KySettings.h"
 #include "KySingleton.h"
 #include "kymodelbase_export.h"
 
-// The model base's persistent user settings: which decoration new objects
-// get, whether the photo-quality light is shown, and the process-only
-// release of artwork restrictions (command-line option "rar").
+// Angle of the shadow a fresh installation gives new objects.
+KYMODELBASE_EXPORT extern const int outDefaultShadowAngle;
+
+// The model base's persistent user settings: the user's default decoration
+// and whether new objects get it, whether the photo-quality light is shown,
+// and the process-only release of artwork restrictions (command-line option
+// "rar").
 //
 // The values in memory are the truth; the store is written only by the
 // setters that say so and by explicit saveSettings calls.
@@ -18,10 +24,34 @@ class KYMODELBASE_EXPORT KyModelBaseSettings : public KySettings, public KySingl
     friend class KySingleton<KyModelBaseSettings>;
 
 public:
+    // Replaces a default shadow that an earlier release stored as its own
+    // default by today's default.
+    static constexpr int ShadowDefaultsStartupRule = 12131;
+
     ~KyModelBaseSettings() override;
 
+    // A stored "defaultDecoration" wins; without it the decoration is put
+    // together from the keys older releases wrote, and the next save turns
+    // them into "defaultDecoration".
     void loadSettings();
     void saveSettings();
+
+    KyAreaDecoration defaultAreaDecoration() const;
+    KyBorderConfig defaultBorderConfig() const;
+    KyShadowConfig defaultShadowConfig() const;
+    // None of these saves.
+    void setDefaultAreaDecoration(const KyAreaDecoration &decoration);
+    void setDefaultBorderConfig(const KyBorderConfig &border);
+    void setDefaultShadowConfig(const KyShadowConfig &shadow);
+    // Border, shadow, alpha and corners go back to the factory defaults when
+    // named; spot colour, frame bounds and text art stay. Does not save.
+    void resetFactoryDefaults(const KyAreaDecorationPart &parts);
+
+    static double factoryAlpha();
+    static KyBorderConfig factoryBorderConfig();
+    static KyShadowConfig factoryShadowConfig();
+    static KyCornersConfiguration factoryCornersConfig();
+    static KyAreaDecoration factoryDecoration();
 
     KyAutoDecorationConfig currentAutoDecorationConfig() const;
     // Neither saves nor signals: the caller saves when the user's choice is
@@ -37,6 +67,8 @@ public:
 public slots:
     // Saves and signals only on a change.
     void setShowQualityLight(bool show);
+    // Takes over the named parts of the decoration and saves.
+    void replaceDefaultAreaDecoration(const KyAreaDecoration &decoration, const KyAreaDecorationPart &parts);
 
 signals:
     void showQualityLightChanged();
@@ -44,7 +76,13 @@ signals:
 protected:
     KyModelBaseSettings();
 
+    void applyStartupRuleInternal(int rule) override;
+
 private:
+    void loadDefaultDecorationFromOlderKeys();
+    void fixShadowDefaults();
+
+    KyAreaDecoration m_defaultDecoration;
     KyConfigItemT<bool> m_showQualityLight;
     const KyAutoDecorationConfig m_defaultAutoDecoration;
     KyAutoDecorationConfig m_autoDecoration;

@@ -75,6 +75,21 @@ QList<int> KyCatalogueCodes::fotosWithoutVariableLength()
     return {10110, 10111, 10112};
 }
 
+int KyCatalogueCodes::preAssembledPictureBoxId()
+{
+    return 61210;
+}
+
+int KyCatalogueCodes::preAssembledWoodenStandId()
+{
+    return 61220;
+}
+
+QString KyCatalogueCodes::specialArticleClassProductCode()
+{
+    return QStringLiteral("PSVK");
+}
+
 QStringList KyCatalogueCodes::bookGiftBoxCodes()
 {
     return {

@@ -46,6 +46,11 @@ public:
     static QList<int> cardsWithInsertedFoto();
     // Photo prints without a variable length; consecutive ids.
     static QList<int> fotosWithoutVariableLength();
+    // The picture box and the wooden stand that are sold ready-assembled.
+    static int preAssembledPictureBoxId();
+    static int preAssembledWoodenStandId();
+    // The one product type whose articles get no special article class.
+    static QString specialArticleClassProductCode();
 
     // Price classes: the codes of the named price-class groups. No code is
     // in two groups; codes are capital letters and digits, except the

@@ -1,0 +1,8 @@
+#include "KyDorvaAccess.h"
+
+KyDorvaAccess::KyDorvaAccess() = default;
+
+KyDorvaBackgroundColorSuggestions KyDorvaAccess::backgroundColorSuggestions() const
+{
+    return m_backgroundColorSuggestions;
+}

@@ -1,0 +1,25 @@
+#include "KyStringHelper.h"
+
+#include "KyApplicationLocale.h"
+
+#include <QCollator>
+
+bool KyStringHelper::numberAwareProductNameLessThan(const QString &first, const QString &second)
+{
+    // The C locale collates code unit by code unit and ignores the numeric
+    // mode, so it would put "10" before "9".
+    QLocale locale = KyApplicationLocale::instance()->locale();
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+
+    // A collator is not safe to share between threads, and building one per
+    // comparison is slow inside a sort.
+    thread_local QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    thread_local bool numeric = false;
+    if (!numeric || collator.locale() != locale) {
+        collator.setLocale(locale);
+        collator.setNumericMode(true);
+        numeric = true;
+    }
+    return collator.compare(first, second) < 0;
+}

@@ -1,0 +1,86 @@
+#include "KyResourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+// Points the installed and the user's resource folders at a private folder
+// and puts the caller's settings back.
+class ResourceFolders
+{
+public:
+    ResourceFolders()
+        : m_savedResource(qgetenv("KY_RESOURCE_DIR"))
+        , m_savedConfig(qgetenv("KY_CONFIG_DIR"))
+    {
+        qputenv("KY_RESOURCE_DIR", installed().toUtf8());
+        qputenv("KY_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    }
+    ~ResourceFolders()
+    {
+        restore("KY_RESOURCE_DIR", m_savedResource);
+        restore("KY_CONFIG_DIR", m_savedConfig);
+    }
+    bool isValid() const { return m_dir.isValid(); }
+    QString installed() const { return m_dir.filePath(QStringLiteral("installed")); }
+    QString writable() const { return m_dir.filePath(QStringLiteral("config/resources")); }
+
+private:
+    static void restore(const char *variable, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(variable);
+        else
+            qputenv(variable, value);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_savedResource;
+    QByteArray m_savedConfig;
+};
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("<x/>") == 4;
+}
+
+const KyResourceFileTypeEnum kindsWithFiles[] = {KyResourceFileConfiguration, KyResourceFileFontDetection};
+} // namespace
+
+TEST(KyResourceFileTest, readersGetTheWritableCopyOnceItExistsElseTheInstalledOne)
+{
+    ResourceFolders folders;
+    ASSERT_TRUE(folders.isValid());
+    for (const KyResourceFileTypeEnum kind : kindsWithFiles) {
+        SCOPED_TRACE(quint64(kind));
+        const KyResourceFile file(kind);
+        const QFileInfo forWriting = file.fileInfo(true);
+        EXPECT_EQ(forWriting.absolutePath(), folders.writable());
+        EXPECT_TRUE(QDir(forWriting.absolutePath()).exists());
+        EXPECT_FALSE(forWriting.exists());
+
+        const QFileInfo beforeWriting = file.fileInfo(false);
+        EXPECT_EQ(beforeWriting.absolutePath(), folders.installed());
+        EXPECT_EQ(beforeWriting.fileName(), forWriting.fileName());
+
+        ASSERT_TRUE(touch(forWriting.absoluteFilePath()));
+        EXPECT_EQ(file.fileInfo(false).absoluteFilePath(), forWriting.absoluteFilePath());
+    }
+}
+
+TEST(KyResourceFileTest, kindsHaveFilesOfTheirOwnAndANameReplacesTheKindsName)
+{
+    ResourceFolders folders;
+    ASSERT_TRUE(folders.isValid());
+    EXPECT_NE(KyResourceFile(KyResourceFileConfiguration).fileInfo(false).fileName(),
+              KyResourceFile(KyResourceFileFontDetection).fileInfo(false).fileName());
+    EXPECT_EQ(KyResourceFile(KyResourceFileConfiguration).fileInfo(false, QStringLiteral("other.xml")).absoluteFilePath(),
+              QDir(folders.installed()).absoluteFilePath(QStringLiteral("other.xml")));
+    EXPECT_EQ(KyResourceFile(KyResourceFileUnknown).fileInfo(true).filePath(), QString());
+    EXPECT_EQ(KyResourceFile(KyResourceFileUnknown).fileInfo(false).filePath(), QString());
+}

@@ -1,0 +1,55 @@
+#include "KyApplicationLocale.h"
+#include "KyStringHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OrderCase {
+    const char *name;
+    const char *first;
+    const char *second;
+    bool less;
+};
+
+const OrderCase orderCases[] = {
+    {"numbers by value", "Fotobuch 9", "Fotobuch 10", true},
+    {"numbers by value, reversed", "Fotobuch 10", "Fotobuch 9", false},
+    {"number inside the name", "Karte 2er Set", "Karte 12er Set", true},
+    {"text before the number decides", "Album 30", "Fotobuch 4", true},
+    {"equal names", "Fotobuch 24", "Fotobuch 24", false},
+    {"empty first", "", "Fotobuch", true},
+};
+
+class KyStringHelperTest : public ::testing::TestWithParam<QLocale>
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = KyApplicationLocale::instance()->locale();
+        KyApplicationLocale::instance()->setLocale(GetParam());
+    }
+    void TearDown() override { KyApplicationLocale::instance()->setLocale(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+TEST_P(KyStringHelperTest, NumberAwareProductNameOrder)
+{
+    for (const OrderCase &c : orderCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KyStringHelper::numberAwareProductNameLessThan(QString::fromUtf8(c.first),
+                                                                QString::fromUtf8(c.second)),
+                  c.less);
+    }
+}
+
+// The C locale is what a test machine or a bare system runs with.
+INSTANTIATE_TEST_SUITE_P(Locales, KyStringHelperTest,
+                         ::testing::Values(QLocale::c(), QLocale(QLocale::German, QLocale::Germany)),
+                         [](const ::testing::TestParamInfo<QLocale> &info) {
+                             return info.param.language() == QLocale::C ? std::string("C") : std::string("German");
+                         });
+
+} // namespace

@@ -193,6 +193,16 @@ const MalformedCase kMalformedCases[] = {
     {"priceWithoutAmount", "<article id=\"5\"><price key=\"shop\"> </price></article>", "price without amount"},
     {"priceMalformed", "<article id=\"5\"><price key=\"shop\">12,99 EUR</price></article>",
      "malformed amount \"12,99 EUR\""},
+    // incrediblyMuch() must stay above every price, and a negative amount
+    // would pass for "no price".
+    {"priceWithoutCurrency", "<article id=\"5\"><price key=\"shop\">7</price></article>", "amount \"7\""},
+    {"priceNegative", "<article id=\"5\"><price key=\"shop\">-1.00 EUR</price></article>", "amount \"-1.00 EUR\""},
+    {"priceAtIncrediblyMuch", "<article id=\"5\"><price key=\"shop\">21474836.47 EUR</price></article>",
+     "amount \"21474836.47 EUR\""},
+    {"bundleAboveIncrediblyMuch",
+     "<article id=\"5\"><price key=\"shop\">1.00 EUR</price>"
+     "<bundle key=\"shop\" minCount=\"5\">99999999.00 EUR</bundle></article>",
+     "amount \"99999999.00 EUR\""},
     {"secondPriceForKey",
      "<article id=\"5\"><price key=\"shop\">1.00 EUR</price><price key=\"shop\">2.00 EUR</price></article>",
      "second price for key shop"},

@@ -1,4 +1,5 @@
 #include "KyResourceFile.h"
+#include "KyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +14,18 @@ class ResourceFolders
 {
 public:
     ResourceFolders()
-        : m_savedResource(qgetenv("KY_RESOURCE_DIR"))
-        , m_savedConfig(qgetenv("KY_CONFIG_DIR"))
+        : m_resource("KY_RESOURCE_DIR", installed().toUtf8())
+        , m_config("KY_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8())
     {
-        qputenv("KY_RESOURCE_DIR", installed().toUtf8());
-        qputenv("KY_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    }
-    ~ResourceFolders()
-    {
-        restore("KY_RESOURCE_DIR", m_savedResource);
-        restore("KY_CONFIG_DIR", m_savedConfig);
     }
     bool isValid() const { return m_dir.isValid(); }
     QString installed() const { return m_dir.filePath(QStringLiteral("installed")); }
     QString writable() const { return m_dir.filePath(QStringLiteral("config/resources")); }
 
 private:
-    static void restore(const char *variable, const QByteArray &value)
-    {
-        if (value.isNull())
-            qunsetenv(variable);
-        else
-            qputenv(variable, value);
-    }
-
     QTemporaryDir m_dir;
-    QByteArray m_savedResource;
-    QByteArray m_savedConfig;
+    KyTest::ScopedEnvironment m_resource;
+    KyTest::ScopedEnvironment m_config;
 };
 
 bool touch(const QString &path)

@@ -14,22 +14,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedResource = qgetenv("KY_RESOURCE_DIR");
-        m_savedConfig = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_RESOURCE_DIR", m_dir.filePath(QStringLiteral("installed")).toUtf8());
-        qputenv("KY_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    }
-    void TearDown() override
-    {
-        restore("KY_RESOURCE_DIR", m_savedResource);
-        restore("KY_CONFIG_DIR", m_savedConfig);
-    }
-    static void restore(const char *variable, const QByteArray &value)
-    {
-        if (value.isNull())
-            qunsetenv(variable);
-        else
-            qputenv(variable, value);
     }
     static void writeConfiguration(const QByteArray &content)
     {
@@ -39,8 +23,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QByteArray m_savedResource;
-    QByteArray m_savedConfig;
+    KyTest::ScopedEnvironment m_resource{"KY_RESOURCE_DIR", m_dir.filePath(QStringLiteral("installed")).toUtf8()};
+    KyTest::ScopedEnvironment m_config{"KY_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8()};
 };
 
 struct BoolCase

@@ -76,6 +76,18 @@ TEST(KyAreaTypeTest, StacksPicturesTogetherAndEveryOtherKindOnItsOwn)
     }
 }
 
+TEST(KyAreaTypeTest, TheRunOptionDecidesWhetherTextsStackWithPictures)
+{
+    KyTest::ScopedEnvironment runOptions("KY_RUN_OPTIONS", "3, 17");
+    const KyAreaType text(KyAreaTypeTextArea);
+    EXPECT_EQ(int(text.expandedToZPositionGroup().value()), 0x20);
+    EXPECT_EQ(text.zPositionMinimum(), 7000);
+    qputenv("KY_RUN_OPTIONS", "3, 7");
+    EXPECT_EQ(int(text.expandedToZPositionGroup().value()), 0x4522);
+    EXPECT_EQ(int(KyAreaType(KyAreaTypeOsm).expandedToZPositionGroup().value()), 0x4522);
+    EXPECT_EQ(text.zPositionMinimum(), 100);
+}
+
 TEST(KyAreaTypeTest, WidenedGroupStartsWherePicturesStart)
 {
     KyTest::MessageCapture messages;

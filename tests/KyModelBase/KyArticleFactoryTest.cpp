@@ -1,5 +1,6 @@
 #include "KyArticleFactory.h"
 #include "KyArticleTestCatalogue.h"
+#include "KyPnPArticleManager.h"
 
 #include <QDomDocument>
 #include <QMetaObject>
@@ -52,6 +53,17 @@ TEST_F(KyArticleFactoryTest, EveryRouteSharesOneCachedRecordUntilTheCachesAreCle
     EXPECT_TRUE(factory()->createFromOrderTxtName(QStringLiteral("FB20")).sharesRecordWith(rebuilt));
 }
 
+TEST_F(KyArticleFactoryTest, ReloadedPlugAndPlayArticlesClearTheCaches)
+{
+    const KyArticle before = factory()->createFromArticleId(KyArticleId(1001));
+    ASSERT_TRUE(factory()->createFromArticleId(KyArticleId(1001)).sharesRecordWith(before));
+
+    Q_EMIT KyPnPArticleManager::instance()->reloaded();
+    const KyArticle after = factory()->createFromArticleId(KyArticleId(1001));
+    EXPECT_FALSE(after.sharesRecordWith(before));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(KyArticleFactoryTest, ArticlesWithoutIdAreNeverCached)
 {
     const KyArticle first = factory()->createFromProductType(KyProductType(QStringLiteral("KD99")));
@@ -59,6 +71,19 @@ TEST_F(KyArticleFactoryTest, ArticlesWithoutIdAreNeverCached)
     EXPECT_FALSE(first.isValid());
     EXPECT_EQ(first, second);
     EXPECT_FALSE(first.sharesRecordWith(second));
+}
+
+TEST_F(KyArticleFactoryTest, AnIdWithoutCatalogueProductDoesNotStandForTheEmptyProductType)
+{
+    const KyArticle withoutProduct = factory()->createFromArticleId(KyArticleId(4711));
+    ASSERT_TRUE(withoutProduct.isValid());
+    ASSERT_TRUE(withoutProduct.productType().isUnknown());
+    EXPECT_TRUE(factory()->createFromArticleId(KyArticleId(4711)).sharesRecordWith(withoutProduct));
+
+    const KyArticle noType = factory()->createFromProductType(KyProductType());
+    EXPECT_FALSE(noType.isValid());
+    EXPECT_TRUE(noType.isNullArticle());
+    EXPECT_NE(factory()->createFromOrderTxtName(withoutProduct.orderTxtName()).articleId(), KyArticleId(4711));
 }
 
 TEST_F(KyArticleFactoryTest, MissingProductsGiveTheNullArticle)

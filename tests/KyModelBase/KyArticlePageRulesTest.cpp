@@ -140,4 +140,11 @@ TEST_F(KyArticlePageRulesTest, SceneButtonsNeedABookWithPagePackage)
     EXPECT_FALSE(article(1004).hasAddOrRemoveScenesButtons()) << "slipcase";
 }
 
+TEST_F(KyArticlePageRulesTest, OnlyOneBookStartsWithALeftPage)
+{
+    EXPECT_TRUE(article(6001).startsWithLeftPage());
+    EXPECT_FALSE(article(1001).startsWithLeftPage()) << "another lay-flat book";
+    EXPECT_FALSE(KyArticle().startsWithLeftPage());
+}
+
 } // namespace

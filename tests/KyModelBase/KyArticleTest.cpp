@@ -1,5 +1,7 @@
+#include "KyAPMBill.h"
 #include "KyArticle.h"
 #include "KyArticleTestCatalogue.h"
+#include "KyPricingTestCatalogue.h"
 
 #include <limits>
 
@@ -70,6 +72,21 @@ TEST_F(KyArticleTest, IdWithoutCatalogueProductKeepsTheIdAndNothingElse)
     EXPECT_FALSE(article.canBeAddedTo(book()));
     EXPECT_TRUE(article.articleClass().isNull());
     EXPECT_FALSE(article.articleDefinition().isValid());
+
+    const KyAPMPriceKey shop(QStringLiteral("shop"));
+    EXPECT_FALSE(article.isOrderableThisWay(KyOrderSourceOnline));
+    EXPECT_FALSE(article.isExpressable(KyDeliveryTypeHome, KyExpressTypeStandard));
+    EXPECT_TRUE(article.nonOfferPrice(shop).isNull());
+    EXPECT_TRUE(article.nonOfferPrice(shop).isValid());
+    EXPECT_TRUE(article.baseTransferPrice(shop).isNull());
+    EXPECT_TRUE(article.unitTransferPrice(shop).isNull());
+    EXPECT_TRUE(article.priceAtBound(shop, KyDiscountLimit(10)).isNull());
+    EXPECT_TRUE(article.discountLimits(shop).isEmpty());
+    EXPECT_FALSE(article.fotoBasePackageLimit(KyOrderSourcePOS).isValid());
+    EXPECT_FALSE(article.hasDiscountModel(KyOrderSourceOnline, KyDiscountModelQuantity));
+    EXPECT_FALSE(article.isOfferPriceValid(shop));
+    EXPECT_FALSE(article.shippingTime(KyDeliveryTypeHome, KyExpressTypeStandard).isValid());
+    EXPECT_EQ(article.transferModel(), KyTransferModelPerOrder);
 }
 
 TEST_F(KyArticleTest, FeeArticlesAreFoundThroughTheirKeys)
@@ -158,6 +175,137 @@ TEST_F(KyArticleTest, DefinednessNarrowsTheCheckerKindsByClass)
     }
     EXPECT_FALSE(KyArticle::createFromProductType(KyProductType(QStringLiteral("KD99"))).isDefined(usual))
         << "an invalid id is never defined";
+}
+
+TEST_F(KyArticleTest, CropTypesAreThoseTheDefinitionSupports)
+{
+    const struct
+    {
+        const char *name;
+        int articleId;
+        KyCropTypeEnum defaultType;
+        bool crop, fit, variableLength;
+    } cases[] = {
+        {"crop and fit", 6201, KyCropTypeCrop, true, true, false},
+        {"crop alone", 6202, KyCropTypeCrop, true, false, false},
+        {"fit alone", 6004, KyCropTypeFit, false, true, false},
+        {"id without definition", 4711, KyCropTypeNone, false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyArticle article = KyArticle::createFromArticleId(KyArticleId(c.articleId));
+        EXPECT_EQ(article.defaultCropType(), KyCropType(c.defaultType));
+        EXPECT_EQ(article.cropAllowed(KyCropType(KyCropTypeCrop)), c.crop);
+        EXPECT_EQ(article.cropAllowed(KyCropType(KyCropTypeFit)), c.fit);
+        EXPECT_EQ(article.cropAllowed(KyCropType(KyCropTypeVariableLength)), c.variableLength);
+        EXPECT_FALSE(article.cropAllowed(KyCropType(KyCropTypeNone)));
+    }
+}
+
+TEST_F(KyArticleTest, PaperAndBindingAndProductionPagesComeFromTheirSources)
+{
+    EXPECT_TRUE(book().paperAndBinding().isIndigoLayFlat());
+    EXPECT_FALSE(KyArticle::createFromArticleId(KyArticleId(6002)).paperAndBinding().isIndigoLayFlat());
+    EXPECT_EQ(book().extraProductionContents().size(), 1);
+    EXPECT_TRUE(KyArticle().extraProductionContents().isEmpty());
+}
+
+// Ordering, offers, discounts and shipping are answered by the catalogue
+// product: a print on offer with quantity prices and a photo package at the
+// terminal, and a poster that ships for free and may not go express.
+class KyArticleOrderingTest : public KyPricingFixtures::PricingTest
+{
+protected:
+    // Made after SetUp has loaded the catalogue that holds them.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PricingTest::SetUp());
+        print = article(1101);
+        poster = article(1102);
+    }
+
+    KyArticle print;
+    KyArticle poster;
+};
+
+// The kinds narrowed for a photo leave only the bit that no checker has.
+TEST_F(KyArticleOrderingTest, APhotoIsDefinedWhateverTheCheckersSay)
+{
+    const QList<KyProductType> refused{print.productType(), article(1001).productType()};
+    const RefusingChecker startScreen(StartScreenChecker, refused);
+    const RefusingChecker productTypes(ProductTypeChecker, refused);
+    ASSERT_TRUE(print.hasArticleClass(KyArticleClass(KyArticleClassPhoto)));
+    EXPECT_TRUE(print.isDefined(KyProductCheckerTypes(7)));
+    EXPECT_FALSE(article(1001).isDefined(KyProductCheckerTypes(7))) << "a book is asked of every kind";
+}
+
+TEST_F(KyArticleOrderingTest, OrderSourcesDiscountsAndOffersComeFromTheProduct)
+{
+    EXPECT_TRUE(print.isOrderableThisWay(KyOrderSourcePOS));
+    EXPECT_FALSE(poster.isOrderableThisWay(KyOrderSourcePOS));
+    EXPECT_TRUE(poster.isOrderableThisWay(KyOrderSourceOnline));
+
+    EXPECT_TRUE(print.isOfferPriceValid(shop));
+    EXPECT_FALSE(print.isOfferPriceValid(partner));
+    EXPECT_EQ(print.nonOfferPrice(shop), euro(29));
+    EXPECT_EQ(print.nonOfferPrice(partner), euro(20));
+    EXPECT_EQ(print.price(shop), euro(25));
+
+    EXPECT_EQ(print.discountLimits(shop), KyDiscountLimitSet({KyDiscountLimit(50), KyDiscountLimit(200)}));
+    EXPECT_TRUE(print.discountLimits(partner).isEmpty());
+    const struct
+    {
+        int bound;
+        qint64 cents;
+    } bounds[] = {{0, 25}, {50, 22}, {200, 18}};
+    for (const auto &b : bounds) {
+        SCOPED_TRACE(b.bound);
+        EXPECT_EQ(print.priceAtBound(shop, KyDiscountLimit(b.bound)), euro(b.cents));
+    }
+
+    EXPECT_TRUE(print.hasDiscountModel(KyOrderSourceOnline, KyDiscountModelQuantity));
+    EXPECT_FALSE(print.hasDiscountModel(KyOrderSourcePOS, KyDiscountModelQuantity));
+    EXPECT_EQ(print.fotoBasePackageLimit(KyOrderSourcePOS), KyDiscountLimit(40));
+    EXPECT_FALSE(print.fotoBasePackageLimit(KyOrderSourceOnline).isValid());
+}
+
+TEST_F(KyArticleOrderingTest, DeliveriesAndShippingComeFromTheProduct)
+{
+    EXPECT_EQ(print.shippingTime(KyDeliveryTypeShop, KyExpressTypeStandard), KyAPMDeliveryTime(4, 7));
+    EXPECT_FALSE(print.shippingTime(KyDeliveryTypeShop, KyExpressTypeExpress).isValid());
+    EXPECT_TRUE(print.isExpressable(KyDeliveryTypeHome, KyExpressTypeExpress));
+    EXPECT_FALSE(print.isExpressable(KyDeliveryTypeShop, KyExpressTypeExpress));
+    EXPECT_FALSE(poster.isExpressable(KyDeliveryTypeHome, KyExpressTypeExpress))
+        << "an express delivery alone does not make an article expressable";
+
+    EXPECT_EQ(print.baseTransferPrice(shop), euro(495));
+    EXPECT_TRUE(poster.baseTransferPrice(shop).isNull()) << "its shipping group ships for free";
+    EXPECT_TRUE(print.unitTransferPrice(shop).isNull());
+    EXPECT_EQ(print.transferModel(), KyTransferModelPerOrder);
+}
+
+TEST_F(KyArticleOrderingTest, FindInBillGivesTheRowsOfTheArticleAlone)
+{
+    KyAPMOrderStatistic statistic;
+    statistic.add(print.articleId(), 60);
+    KyAPMStatus status;
+    status.setPriceKey(shop);
+    const KyAPMBill bill(print.shippingGroupId(), status, KyExpressTypeStandard, statistic);
+    ASSERT_TRUE(bill.isValid());
+
+    const KyAPMBillPositionList rows = print.findInBill(&bill);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().quantity(), 60);
+    EXPECT_EQ(rows.first().unitPrice(), euro(22));
+    const KyAPMBillPositionList shipping = KyArticle::findTransferArticle(print.shippingGroupId()).findInBill(&bill);
+    ASSERT_EQ(shipping.size(), 1);
+    EXPECT_EQ(shipping.first().total(), euro(495));
+    EXPECT_TRUE(poster.findInBill(&bill).isEmpty());
+    const KyArticle withoutProduct = article(4711);
+    ASSERT_TRUE(withoutProduct.isValid());
+    ASSERT_EQ(withoutProduct.productAbstract(), nullptr);
+    EXPECT_TRUE(withoutProduct.findInBill(&bill).isEmpty());
+    EXPECT_TRUE(print.findInBill(nullptr).isEmpty());
 }
 
 TEST_F(KyArticleTest, DebugTextNamesIdAndOrderTextName)

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QSet>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -191,10 +193,10 @@ TEST_F(KyArticleVariationListModelTest, MasterModeAddsTheOrderTextName)
 {
     const std::unique_ptr<KyArticleVariationListModel> model = modelFor(kCoverCriterion, 5006);
     ASSERT_TRUE(model);
-    qputenv("KY_MASTER_MODE", "1");
-    const QString text = model->data(model->index(1)).toString();
-    qunsetenv("KY_MASTER_MODE");
-    EXPECT_EQ(text, QStringLiteral("Softcover [VB15]"));
+    {
+        KyTest::ScopedEnvironment masterMode("KY_MASTER_MODE", "1");
+        EXPECT_EQ(model->data(model->index(1)).toString(), QStringLiteral("Softcover [VB15]"));
+    }
     EXPECT_EQ(model->data(model->index(1)).toString(), QStringLiteral("Softcover"));
 }
 

@@ -156,6 +156,39 @@ TEST_F(KyBackgroundColorSuggestionsAccessTest, NewerPhotosReplaceWaitingOnesAndO
     EXPECT_EQ(changed.count(), 1);
 }
 
+// Between the end of a task and the handling of that end in the GUI thread,
+// newer photos must still wait: a second task started there would have its
+// result taken by the first task's notice, which would block the GUI thread
+// until that second task ends and then announce its result twice.
+TEST_F(KyBackgroundColorSuggestionsAccessTest, PhotosArrivingBeforeTheEndOfATaskIsHandledWaitForIt)
+{
+    PoolGates gates;
+    gates.close();
+    probe.updateSuggestions({kRed});
+    QSemaphore redEnded;
+    QThreadPool::globalInstance()->start(QRunnable::create([&redEnded] { redEnded.release(); }));
+    gates.close();
+    gates.open();
+    // No events are processed here, so the red task's end is not yet handled.
+    ASSERT_TRUE(redEnded.tryAcquire(1, 10000));
+
+    probe.updateSuggestions({kBlue});
+    ASSERT_EQ(probe.lastImages(), images({kRed})) << "the ended task still counts as running";
+    EXPECT_TRUE(probe.hasNewImagesToProcess());
+
+    // Handling the red end drops its result and starts the blue task, which
+    // waits behind the gate without holding up the GUI thread.
+    ASSERT_TRUE(KyTest::waitUntil([&] { return probe.lastImages() == images({kBlue}); }, 10000));
+    processEventsFor(100);
+    EXPECT_EQ(changed.count(), 0);
+
+    gates.open();
+    ASSERT_TRUE(KyTest::waitUntil([&] { return changed.count() == 1; }, 10000));
+    EXPECT_EQ(probe.suggestedBackgroundColors(), libraryPick(kBlue));
+    processEventsFor(100);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(KyBackgroundColorSuggestionsAccessTest, TheSamePhotosStartOneTaskOnly)
 {
     {
@@ -260,17 +293,18 @@ TEST_F(KyBackgroundColorSuggestionsAccessTest, AllowedIdsChangeOnlyForADifferent
 TEST_F(KyBackgroundColorSuggestionsAccessTest, MasterModeLogsEveryResult)
 {
     const QList<KyBackgroundColorSuggestion> suggestions{{301, QColor(230, 115, 115)}, {306, QColor(102, 76, 76)}};
-    qunsetenv("KY_MASTER_MODE");
     {
+        KyTest::ScopedEnvironment masterMode("KY_MASTER_MODE", QByteArray());
         KyTest::MessageCapture capture;
         probe.dumpSuggestions(suggestions);
         EXPECT_TRUE(capture.all().isEmpty()) << capture.all().join(QLatin1Char('\n')).toStdString();
     }
-    qputenv("KY_MASTER_MODE", "1");
     KyTest::MessageCapture capture;
-    probe.dumpSuggestions(suggestions);
-    probe.dumpSuggestions({});
-    qunsetenv("KY_MASTER_MODE");
+    {
+        KyTest::ScopedEnvironment masterMode("KY_MASTER_MODE", "1");
+        probe.dumpSuggestions(suggestions);
+        probe.dumpSuggestions({});
+    }
     const QStringList lines = capture.all();
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ZRX-41412 1/2, ID "))) << lines[0].toStdString();

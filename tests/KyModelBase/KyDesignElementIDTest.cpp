@@ -60,7 +60,8 @@ TEST(KyDesignElementIDTest, EpochPairIsNegativeEvenThenOddAroundTheTime)
     const Case cases[] = {
         {"even", 1700000000, -1700000000},
         {"odd", 1700000001, -1700000000},
-        {"last second before 2038", 2147483647, 0},
+        {"second to last before 2038", 2147483646, -2147483646},
+        {"last second before 2038", 2147483647, -2147483646},
         {"2038", qint64(1) << 31, 0},
         {"2106", qint64(1) << 32, 0},
         {"far future", qint64(1) << 40, 0},

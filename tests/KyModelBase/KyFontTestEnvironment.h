@@ -3,6 +3,7 @@
 #include "KyFontConfig.h"
 #include "KyFontTester.h"
 #include "KyResourceFile.h"
+#include "KyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // Gives a font test private resource, configuration and temporary folders,
 // so the detection file, the configuration and the sample PDFs of one test
 // never meet those of another test or of the user; puts the caller's
@@ -22,22 +25,18 @@ class KyFontTestEnvironment
 public:
     KyFontTestEnvironment()
     {
-        for (const char *variable : variables)
-            m_saved.append(qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : QByteArray());
-        qputenv("KY_RESOURCE_DIR", path(QStringLiteral("installed")).toUtf8());
-        qputenv("KY_CONFIG_DIR", path(QStringLiteral("config")).toUtf8());
+        m_resource.emplace("KY_RESOURCE_DIR", path(QStringLiteral("installed")).toUtf8());
+        m_config.emplace("KY_CONFIG_DIR", path(QStringLiteral("config")).toUtf8());
         QDir().mkpath(temporaryFolder());
-        qputenv("TMPDIR", temporaryFolder().toUtf8());
+        m_temporary.emplace("TMPDIR", temporaryFolder().toUtf8());
         KyFontConfig::instance()->reload();
     }
     ~KyFontTestEnvironment()
     {
-        for (int i = 0; i < int(sizeof(variables) / sizeof(*variables)); ++i) {
-            if (m_saved.at(i).isNull())
-                qunsetenv(variables[i]);
-            else
-                qputenv(variables[i], m_saved.at(i));
-        }
+        // The caller's folders come back before the configuration is read again.
+        m_temporary.reset();
+        m_config.reset();
+        m_resource.reset();
         KyFontConfig::instance()->reload();
     }
     KyFontTestEnvironment(const KyFontTestEnvironment &) = delete;
@@ -99,9 +98,10 @@ private:
         ASSERT_EQ(file.write(content), content.size());
     }
 
-    static constexpr const char *variables[] = {"KY_RESOURCE_DIR", "KY_CONFIG_DIR", "TMPDIR"};
     QTemporaryDir m_dir;
-    QList<QByteArray> m_saved;
+    std::optional<KyTest::ScopedEnvironment> m_resource;
+    std::optional<KyTest::ScopedEnvironment> m_config;
+    std::optional<KyTest::ScopedEnvironment> m_temporary;
 };
 
 // Opens the protected steps of the tester to the tests. Each test builds its

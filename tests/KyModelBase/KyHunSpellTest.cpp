@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -238,9 +241,49 @@ TEST_F(KyHunSpellTest, UnusableDictionariesAreReportedWithoutABlockingBoxAndSwit
         EXPECT_EQ(checker.hunSpell(), nullptr);
         EXPECT_FALSE(settings()->spellChecking());
         EXPECT_TRUE(checker.spell(QStringLiteral("wrod"), nullptr));
-        EXPECT_TRUE(messages.warnings().join(QLatin1Char('\n')).contains(c.expectedMessage))
+        // Told from the event loop, once the checker's lock is free.
+        EXPECT_TRUE(KyTest::waitUntil(
+            [&] { return messages.warnings().join(QLatin1Char('\n')).contains(c.expectedMessage); }, 5000))
             << qPrintable(messages.warnings().join(QLatin1Char('\n')));
     }
+}
+
+namespace {
+std::function<void(const QString &)> onMessage;
+void forwardMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (onMessage)
+        onMessage(message);
+}
+} // namespace
+
+// In the program the warning is a modal box in the GUI thread. The message
+// handler stands in for it: while the user reads the box, a background check
+// must still get at the checker instead of waiting for the box to close.
+TEST_F(KyHunSpellTest, BackgroundChecksGoOnWhileTheUserIsToldOfAMissingDictionary)
+{
+    settings()->setSpellCheckingDictionary(m_folders.international(QStringLiteral("xx_XX.dic")));
+    TestHunSpell checker;
+    std::future<void> background;
+    std::atomic<int> told{0};
+    bool backgroundGotThrough = false;
+    onMessage = [&](const QString &message) {
+        if (!message.contains(QStringLiteral("nicht vorhanden")) || told++ > 0)
+            return;
+        background = std::async(std::launch::async, [&checker] { checker.updateDictionary(); });
+        backgroundGotThrough = background.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(forwardMessage);
+
+    EXPECT_EQ(checker.hunSpell(), nullptr);
+    KyTest::waitUntil([&] { return told > 0; }, 5000);
+
+    qInstallMessageHandler(previous);
+    onMessage = nullptr;
+    if (background.valid())
+        background.wait();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(backgroundGotThrough);
 }
 
 TEST_F(KyHunSpellTest, BackgroundThreadsGetTheMessageAsALogLine)

@@ -13,6 +13,7 @@ public:
     using KyModelStatistic::KyModelStatistic;
     using KyModelStatistic::recordSomethingHappened;
     using KyModelStatistic::toProperties;
+    using KyModelStatistic::toXML;
 };
 
 QDomElement projectRoot(QDomDocument &document, const QString &statisticsXml = QString())
@@ -70,6 +71,40 @@ TEST(KyModelStatisticTest, ReadsEveryCounterAndAddsTheSessionJustBegun)
     EXPECT_EQ(properties.value(QStringLiteral("sessionsUsed")), QStringLiteral("8"));
     EXPECT_EQ(properties.value(QStringLiteral("pauseTime")), QStringLiteral("300"));
     EXPECT_EQ(properties.size(), 8);
+}
+
+TEST(KyModelStatisticTest, WritesBackWhatItReadPlusThisSession)
+{
+    QDomDocument document;
+    const QDomElement stored = projectRoot(document, QStringLiteral(
+        "<statistics assistantUsed='3' elapsedTimeNet='1000' elapsedTimeGross=' 2024-05-01T10:15:00 '"
+        " sessionsUsed='7' fotosAdded='12' fotosRemoved='2' countPauses='4' pauseTime='300'/>"));
+    const ClockedStatistic loaded(stored);
+
+    QDomDocument saved;
+    QDomElement root = saved.createElement(QStringLiteral("fotobook"));
+    saved.appendChild(root);
+    // Saved an hour into the session: the net time counts the pauses too.
+    loaded.toXML(&root, QDateTime::currentDateTime().addSecs(3600));
+    ASSERT_EQ(root.childNodes().size(), 1);
+    const QDomElement written = root.firstChildElement(QStringLiteral("statistics"));
+    ASSERT_FALSE(written.isNull());
+
+    const QMap<QString, QString> expected = {
+        {QStringLiteral("assistantUsed"), QStringLiteral("3")},
+        {QStringLiteral("elapsedTimeNet"), QStringLiteral("4600")},
+        {QStringLiteral("elapsedTimeGross"), QStringLiteral("2024-05-01T10:15:00")},
+        {QStringLiteral("sessionsUsed"), QStringLiteral("8")},
+        {QStringLiteral("fotosAdded"), QStringLiteral("12")},
+        {QStringLiteral("fotosRemoved"), QStringLiteral("2")},
+        {QStringLiteral("countPauses"), QStringLiteral("4")},
+        {QStringLiteral("pauseTime"), QStringLiteral("300")},
+    };
+    QMap<QString, QString> attributes;
+    const QDomNamedNodeMap all = written.attributes();
+    for (int i = 0; i < all.size(); ++i)
+        attributes.insert(all.item(i).nodeName(), all.item(i).nodeValue());
+    EXPECT_EQ(attributes, expected);
 }
 
 TEST(KyModelStatisticTest, WithoutProjectStartTheGrossTimeIsZero)

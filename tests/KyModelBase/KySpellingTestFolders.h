@@ -16,18 +16,8 @@ class KySpellingTestFolders
 {
 public:
     KySpellingTestFolders()
-        : m_previousResources(qgetenv("KY_RESOURCE_DIR"))
-        , m_previousConfig(qgetenv("KY_CONFIG_DIR"))
     {
         QDir(m_resources.path()).mkpath(QStringLiteral("international"));
-        qputenv("KY_RESOURCE_DIR", m_resources.path().toLocal8Bit());
-        qputenv("KY_CONFIG_DIR", m_config.path().toLocal8Bit());
-    }
-
-    ~KySpellingTestFolders()
-    {
-        restore("KY_RESOURCE_DIR", m_previousResources);
-        restore("KY_CONFIG_DIR", m_previousConfig);
     }
 
     KySpellingTestFolders(const KySpellingTestFolders &) = delete;
@@ -71,16 +61,8 @@ public:
     }
 
 private:
-    static void restore(const char *variable, const QByteArray &value)
-    {
-        if (value.isNull())
-            qunsetenv(variable);
-        else
-            qputenv(variable, value);
-    }
-
     QTemporaryDir m_resources;
     QTemporaryDir m_config;
-    const QByteArray m_previousResources;
-    const QByteArray m_previousConfig;
+    KyTest::ScopedEnvironment m_resourceVariable{"KY_RESOURCE_DIR", m_resources.path().toLocal8Bit()};
+    KyTest::ScopedEnvironment m_configVariable{"KY_CONFIG_DIR", m_config.path().toLocal8Bit()};
 };

@@ -84,4 +84,22 @@ void MessageCapture::clear()
     capturedAll.clear();
 }
 
+ScopedEnvironment::ScopedEnvironment(const char *name, const QByteArray &value)
+    : m_name(name)
+    , m_saved(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_saved.isNull())
+        qunsetenv(m_name);
+    else
+        qputenv(m_name, m_saved);
+}
+
 } // namespace KyTest

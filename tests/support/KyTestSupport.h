@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,21 @@ public:
     QStringList warnings() const;
     QStringList all() const;
     void clear();
+};
+
+// Sets an environment variable (a null value unsets it) and puts back the
+// earlier value, or its absence, when it goes out of scope.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_saved;
 };
 
 } // namespace KyTest

@@ -51,6 +51,8 @@ class KyProductAbstract;
 //   "compatibleWith" further articles it may be added to.
 // - Each "price" gives the article's price in the price list named by "key"
 //   (one per key), as a money text (see KyMoney.h) that carries its currency.
+//   Prices, bundle and regular prices included, are at least zero and below
+//   KyMoney::incrediblyMuch(), so that value is larger than any price.
 // - Each "bundle" gives the unit price from "minCount" pieces on (a number
 //   above 1, one per key and count) in a price list that has a "price" for
 //   the article, in the same currency.

@@ -40,6 +40,13 @@ bool readMoney(const QDomElement &element, KyMoney *money, QString *error)
         *error = KyAPMCatalogueXml::at(element, QStringLiteral("malformed amount \"%1\"").arg(element.text()));
         return false;
     }
+    // A price must stay below the start value of every minimum search, and a
+    // negative amount would read as "no price" further on.
+    if (money->currency().isEmpty() || money->amount() < 0 || money->amount() >= KyMoney::IncrediblyMuchAmount) {
+        *error = KyAPMCatalogueXml::at(element, QStringLiteral("amount \"%1\" is no price with currency below %2")
+                                                    .arg(element.text(), KyMoney::incrediblyMuch().toString()));
+        return false;
+    }
     return true;
 }
 
@@ -155,7 +162,8 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
         product->m_prices.insert(key, money);
         if (price.hasAttribute(QStringLiteral("regular"))) {
             const KyMoney regular = KyMoney::fromXmlAttribute(price.attribute(QStringLiteral("regular")));
-            if (!regular.isValid() || regular.currency() != money.currency() || !(regular > money)) {
+            if (!regular.isValid() || regular.currency() != money.currency() || !(regular > money)
+                || regular.amount() >= KyMoney::IncrediblyMuchAmount) {
                 *error = KyAPMCatalogueXml::at(price, QStringLiteral("regular price \"%1\" is no higher price in %2")
                                                           .arg(price.attribute(QStringLiteral("regular")),
                                                                money.currency()));

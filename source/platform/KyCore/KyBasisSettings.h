@@ -6,7 +6,8 @@
 #include "KySingleton.h"
 
 // Program-wide settings every library may ask.
-// Environment: KY_MASTER_MODE=1 switches master mode on whatever the file says.
+// Environment: KY_MASTER_MODE=1 switches master mode on whatever the file says;
+// KY_RUN_OPTIONS (numbers separated by commas) adds run options to the stored ones.
 class KYCORE_EXPORT KyBasisSettings : public KySettings, public KySingleton<KyBasisSettings>
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     // who prepare products and content; off in customer installations.
     bool runsInMasterMode() const;
     QString temporaryDirectory() const;
+    // Run options switch behaviour that a product line needs before it becomes
+    // the default; each is a small number, stored as "RunOptions".
+    bool hasRunOption(int option) const;
 
 protected:
     KyBasisSettings();
@@ -24,4 +28,5 @@ protected:
 
 private:
     KyConfigItemT<bool> m_masterMode{QStringLiteral("RunsInMasterMode"), false};
+    KyConfigItemT<QString> m_runOptions{QStringLiteral("RunOptions"), QString()};
 };

@@ -1,8 +1,25 @@
 #include "KyAreaType.h"
 
+#include "KyBasisSettings.h"
+
 #include <QDebug>
 
 template class KyEnumWrapper<KyAreaTypeEnum>;
+
+static bool textsStackWithPictures()
+{
+    return KyBasisSettings::instance()->hasRunOption(KyAreaType::TextsStackWithPicturesRunOption);
+}
+
+KyAreaType KyAreaType::expandedToZPositionGroup() const
+{
+    return expandedToZPositionGroup(textsStackWithPictures());
+}
+
+int KyAreaType::zPositionMinimum() const
+{
+    return zPositionMinimum(textsStackWithPictures());
+}
 
 KyAreaType KyAreaType::expandedToZPositionGroup(bool textsStackWithPictures) const
 {

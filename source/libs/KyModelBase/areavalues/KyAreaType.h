@@ -51,12 +51,17 @@ public:
     KY_ENUM_WRAPPER_CONSTRUCTORS(KyAreaType, KyAreaTypeEnum)
 
     // The kinds this kind is stacked together with. Whether texts stack
-    // together with pictures is a program run option, which the caller
-    // passes on.
+    // together with pictures is the program's run option 7, asked on every
+    // call; the overloads taking it as a flag serve callers that already know.
+    KyAreaType expandedToZPositionGroup() const;
     KyAreaType expandedToZPositionGroup(bool textsStackWithPictures) const;
     // The lowest stacking position of the kind's group; 1, with a warning,
     // for a group that has no range of its own.
+    int zPositionMinimum() const;
     int zPositionMinimum(bool textsStackWithPictures) const;
+
+    // The run option that makes texts stack together with pictures.
+    static constexpr int TextsStackWithPicturesRunOption = 7;
 
     // Texts of the warning shown when the area lies too close to the page edge.
     QString blitzerIntro() const;

@@ -386,10 +386,8 @@ bool KyArticleList::anyItemIsEspressable() const
 
 bool KyArticleList::everyItemIsEspressable(KyDeliveryType deliveryType, KyExpressType expressType) const
 {
-    return std::all_of(cbegin(), cend(), [&](const KyArticle &x) {
-        const KyProductAbstract *product = x.productAbstract();
-        return product && product->isExpressable(deliveryType, expressType);
-    });
+    return std::all_of(cbegin(), cend(),
+                       [&](const KyArticle &x) { return x.isExpressable(deliveryType, expressType); });
 }
 
 bool KyArticleList::areAddOnsPossible(const KyArticleClass &articleClass) const

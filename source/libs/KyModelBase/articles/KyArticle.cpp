@@ -1,5 +1,6 @@
 #include "KyArticle.h"
 
+#include "KyAPMBill.h"
 #include "KyAPMDataBase.h"
 #include "KyArticleFactory.h"
 #include "KyArticleImpl.h"
@@ -29,6 +30,13 @@ namespace {
 KyPageSizeKey normalPageKey()
 {
     return KyPageSizeKey(KyPageType(KyPageTypeNormalPage), -1);
+}
+
+// Catalogue data: the one photo book whose lay-flat block begins on the
+// inside of the front cover, so that its first page is a left page.
+QString leftPageStartProductCode()
+{
+    return QStringLiteral("FB40");
 }
 
 KyConfiguredArticleVariantList registryVariants(const KyArticle &article, const KyPriceClass &priceClass)
@@ -324,6 +332,11 @@ bool KyArticle::hasAddOrRemoveScenesButtons() const
     const KyProductList packages = KyAPMDataBase::instance()->findDependentProducts(
         d->articleId(), KyArticleClass(KyArticleClassPagePackageAddOn));
     return !packages.isEmpty() && createFromProductAbstract(packages.first()).isValid();
+}
+
+bool KyArticle::startsWithLeftPage() const
+{
+    return d->productType() == KyProductType(leftPageStartProductCode());
 }
 
 bool KyArticle::isDuplex() const
@@ -943,6 +956,86 @@ KyPriceClass KyArticle::priceClass() const
     return product ? product->priceClass() : KyPriceClass();
 }
 
+bool KyArticle::isOrderableThisWay(KyOrderSource source) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isOrderableThisWay(source);
+}
+
+bool KyArticle::isExpressable(KyDeliveryType deliveryType, KyExpressType expressType) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isExpressable(deliveryType, expressType);
+}
+
+KyMoney KyArticle::nonOfferPrice(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->nonOfferPrice(priceKey) : KyMoney();
+}
+
+KyMoney KyArticle::baseTransferPrice(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->baseTransferPrice(priceKey) : KyMoney();
+}
+
+KyMoney KyArticle::unitTransferPrice(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->unitTransferPrice(priceKey) : KyMoney();
+}
+
+KyMoney KyArticle::priceAtBound(const KyAPMPriceKey &priceKey, const KyDiscountLimit &limit) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->priceAtBound(priceKey, limit) : KyMoney();
+}
+
+KyDiscountLimitSet KyArticle::discountLimits(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->discountLimits(priceKey) : KyDiscountLimitSet();
+}
+
+KyDiscountLimit KyArticle::fotoBasePackageLimit(KyOrderSource source) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->fotoBasePackageLimit(source) : KyDiscountLimit();
+}
+
+bool KyArticle::hasDiscountModel(KyOrderSource source, KyDiscountModel model) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->hasDiscountModel(source, model);
+}
+
+bool KyArticle::isOfferPriceValid(const KyAPMPriceKey &priceKey) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product && product->isOfferPriceValid(priceKey);
+}
+
+KyAPMDeliveryTime KyArticle::shippingTime(KyDeliveryType deliveryType, KyExpressType expressType) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->shippingTime(deliveryType, expressType) : KyAPMDeliveryTime();
+}
+
+KyTransferModel KyArticle::transferModel() const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    return product ? product->transferModel() : KyTransferModelPerOrder;
+}
+
+KyAPMBillPositionList KyArticle::findInBill(const KyAPMBill *bill) const
+{
+    const KyProductAbstract *product = d->productAbstract();
+    if (!bill || !product)
+        return KyAPMBillPositionList();
+    return bill->billPositions(product);
+}
+
 bool KyArticle::existsDependentArticle(const KyArticleClass &articleClass) const
 {
     return KyAPMDataBase::instance()->existsDependentProduct(d->articleId(), articleClass);
@@ -959,6 +1052,9 @@ int KyArticle::borderWidthInPixel() const { return d->articleDefinition().border
 bool KyArticle::canHaveBorderColor() const { return d->articleDefinition().canHaveBorderColor(); }
 KyCoverType KyArticle::coverType() const { return d->articleDefinition().coverType(); }
 bool KyArticle::hasCoverType(const KyCoverType &coverType) const { return this->coverType().matches(coverType); }
+KyCropType KyArticle::defaultCropType() const { return d->articleDefinition().defaultCropType(); }
+QSet<KyCropType> KyArticle::supportedCropTypes() const { return d->articleDefinition().supportedCropTypes(); }
+bool KyArticle::cropAllowed(const KyCropType &cropType) const { return supportedCropTypes().contains(cropType); }
 int KyArticle::frameWidth() const { return d->articleDefinition().frameWidth(); }
 KyAPMArticleConditions KyArticle::furtherConditions() const { return d->articleDefinition().furtherConditions(); }
 bool KyArticle::geoMapsIncluded() const { return furtherConditions().geoMapsIncluded(); }
@@ -990,6 +1086,7 @@ QString KyArticle::humanReadableBinding() const { return pageBinding().humanRead
 QString KyArticle::humanReadableCover() const { return coverType().humanReadableName(); }
 QString KyArticle::humanReadablePaperType() const { return paperType().humanReadableName(); }
 QString KyArticle::humanReadableSpaceMagnitude() const { return spaceMagnitude().humanReadableName(); }
+KyPaperAndBinding KyArticle::paperAndBinding() const { return KyPaperAndBinding(paperType(), pageBinding()); }
 
 KyThematicCategorySet KyArticle::allowedJigCategories(const KyPageType &pageType, const KyJigType &jigType) const
 {
@@ -1012,6 +1109,26 @@ bool KyArticle::canCustomFormat() const { return classification().group().canCus
 QString KyArticle::describeClassification() const { return classification().group().visibleDescription(); }
 bool KyArticle::contentAllowedOnPage(int page) const { return d->description()->contentAllowedOnPage(page); }
 int KyArticle::contentDropRedirect(int page) const { return d->description()->contentDropRedirect(page); }
+KyProductionExtraPageGroupList KyArticle::extraProductionContents() const
+{
+    return d->description()->extraProductionContents();
+}
+KySurroundingDescription KyArticle::findSurrounding(const KySurroundingKey &key) const
+{
+    return d->description()->findSurrounding(key);
+}
+KyProductionNumberingList KyArticle::productionNumberingList(int count) const
+{
+    return d->description()->productionNumberingList(count);
+}
+KyPageTiltRedirectList KyArticle::tiltRedirectForSourcePage(int page) const
+{
+    return d->description()->tiltRedirectForSourcePage(page);
+}
+KyPageTiltRedirectList KyArticle::tiltRedirectForTargetPage(int page) const
+{
+    return d->description()->tiltRedirectForTargetPage(page);
+}
 int KyArticle::countAbstractPages() const { return d->description()->countAbstractPages(); }
 int KyArticle::editorStartPage() const { return d->description()->editorStartPage(); }
 int KyArticle::pageNumberFontSize() const { return d->description()->pageNumberFontSize(); }

@@ -2,45 +2,62 @@
 
 #include "KyAngle.h"
 #include "KyAPMArticleDefinition.h"
+#include "KyAPMBillPosition.h"
+#include "KyAPMDeliveryTime.h"
 #include "KyAPMPriceKey.h"
 #include "KyArticleClass.h"
 #include "KyArticleId.h"
 #include "KyArticleVariants.h"
 #include "KyConfiguredArticleVariantList.h"
+#include "KyCropType.h"
 #include "KyDateRangeConstraint.h"
 #include "KyDecodedArticleName.h"
 #include "KyDefaultTemplateType.h"
+#include "KyDeliveryType.h"
+#include "KyDiscountLimit.h"
+#include "KyDiscountModel.h"
+#include "KyExpressType.h"
 #include "KyImageFXs.h"
 #include "KyJigType.h"
 #include "KyMargins.h"
 #include "KyMoney.h"
+#include "KyOrderSource.h"
 #include "KyOrientation.h"
 #include "KyPageAlignment.h"
 #include "KyPageContext.h"
 #include "KyPageCountOrganization.h"
 #include "KyPageNamingStyle.h"
+#include "KyPageTiltRedirectList.h"
 #include "KyPageType.h"
 #include "KyPageTypeList.h"
+#include "KyPaperAndBinding.h"
 #include "KyPriceBundle.h"
 #include "KyPriceClass.h"
 #include "KyPriceClassSet.h"
 #include "KyProductCheckerType.h"
 #include "KyProductClassification.h"
 #include "KyProductComparationCriterion.h"
+#include "KyProductionExtraPageGroupList.h"
+#include "KyProductionNumberingList.h"
 #include "KyProductList.h"
 #include "KyProductType.h"
 #include "KyShippingGroupId.h"
 #include "KySpotColor.h"
+#include "KySurroundingDescription.h"
+#include "KySurroundingKey.h"
 #include "KyThematicCategorySet.h"
+#include "KyTransferModel.h"
 #include "kymodelbase_export.h"
 
 #include <QDebug>
 #include <QList>
+#include <QSet>
 #include <QSharedDataPointer>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
+class KyAPMBill;
 class KyArticleImpl;
 class KyArticleList;
 class QDomElement;
@@ -208,9 +225,26 @@ public:
     KyMoney minPrice(bool withBundles) const;
     KyShippingGroupId shippingGroupId() const;           // -1
     KyPriceClass priceClass() const;                     // the default class
+    bool isOrderableThisWay(KyOrderSource source) const;  // false
+    bool isExpressable(KyDeliveryType deliveryType, KyExpressType expressType) const; // false
+    KyMoney nonOfferPrice(const KyAPMPriceKey &priceKey) const; // 0
+    // Callers ask the following only of articles the catalogue holds; without
+    // a product they answer as for an article that costs and offers nothing:
+    // zero money, no limits, false, no delivery, and the one transfer model.
+    KyMoney baseTransferPrice(const KyAPMPriceKey &priceKey) const;
+    KyMoney unitTransferPrice(const KyAPMPriceKey &priceKey) const;
+    KyMoney priceAtBound(const KyAPMPriceKey &priceKey, const KyDiscountLimit &limit) const;
+    KyDiscountLimitSet discountLimits(const KyAPMPriceKey &priceKey) const;
+    KyDiscountLimit fotoBasePackageLimit(KyOrderSource source) const;
+    bool hasDiscountModel(KyOrderSource source, KyDiscountModel model) const;
+    bool isOfferPriceValid(const KyAPMPriceKey &priceKey) const;
+    KyAPMDeliveryTime shippingTime(KyDeliveryType deliveryType, KyExpressType expressType) const;
+    KyTransferModel transferModel() const;
 
     // From the catalogue itself.
     bool isExpressable() const;
+    // The bill's rows of this article's product; none without bill or product.
+    KyAPMBillPositionList findInBill(const KyAPMBill *bill) const;
     bool existsDependentArticle(const KyArticleClass &articleClass) const;
     KyArticle findMostEquivalentArticle(const KyArticleClass &articleClass) const;
 
@@ -220,6 +254,9 @@ public:
     bool canHaveBorderColor() const;
     KyCoverType coverType() const;
     bool hasCoverType(const KyCoverType &coverType) const;
+    KyCropType defaultCropType() const;
+    QSet<KyCropType> supportedCropTypes() const;
+    bool cropAllowed(const KyCropType &cropType) const;
     int frameWidth() const;
     KyAPMArticleConditions furtherConditions() const;
     bool geoMapsIncluded() const;
@@ -245,6 +282,7 @@ public:
     QString humanReadableCover() const;
     QString humanReadablePaperType() const;
     QString humanReadableSpaceMagnitude() const;
+    KyPaperAndBinding paperAndBinding() const;
 
     // From the product-type description.
     bool horizontalPages() const;
@@ -263,6 +301,11 @@ public:
     QString describeClassification() const;
     bool contentAllowedOnPage(int page) const;
     int contentDropRedirect(int page) const;
+    KyProductionExtraPageGroupList extraProductionContents() const;
+    KySurroundingDescription findSurrounding(const KySurroundingKey &key) const;
+    KyProductionNumberingList productionNumberingList(int count) const;
+    KyPageTiltRedirectList tiltRedirectForSourcePage(int page) const;
+    KyPageTiltRedirectList tiltRedirectForTargetPage(int page) const;
     int countAbstractPages() const;
     int editorStartPage() const;
     int pageNumberFontSize() const;
@@ -304,6 +347,8 @@ public:
     bool useTwoStoryBoards() const;
     bool hasAddOrRemoveScenesButtons() const;
     bool isDuplex() const;
+    // Only one photo book of the catalogue begins with a left page.
+    bool startsWithLeftPage() const;
 
     // Sizes, in model units, of the normal page unless a page type is given.
     KyOrientation orientation() const;

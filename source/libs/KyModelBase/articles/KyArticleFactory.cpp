@@ -2,6 +2,7 @@
 
 #include "KyAPMDataBase.h"
 #include "KyArticleList.h"
+#include "KyPnPArticleManager.h"
 #include "KyProductAbstract.h"
 
 #include <QDomElement>
@@ -17,6 +18,10 @@ KyArticleFactory::KyArticleFactory()
     m_byProductType.reserve(reservedCacheEntries);
     m_byArticleId.reserve(reservedCacheEntries);
     m_byOrderTxtName.reserve(reservedCacheEntries);
+    // Direct: the caches must be empty before the sender's next statement
+    // asks for an article again.
+    connect(KyPnPArticleManager::instance(), &KyPnPArticleManager::reloaded, this, &KyArticleFactory::clearCaches,
+            Qt::DirectConnection);
 }
 
 KyArticleFactory::~KyArticleFactory() = default;
@@ -147,7 +152,12 @@ void KyArticleFactory::rememberArticle(const KyArticle &article)
 {
     if (!article.isValid())
         return;
-    m_byProductType.insert(article.productType(), article);
     m_byArticleId.insert(article.articleId(), article);
+    // An id the catalogue lacks has the empty product type: stored under it
+    // (and under "UNKNOWN"), that one id would be handed out for every
+    // request that names no product type.
+    if (article.productType().isUnknown())
+        return;
+    m_byProductType.insert(article.productType(), article);
     m_byOrderTxtName.insert(article.orderTxtName(), article);
 }

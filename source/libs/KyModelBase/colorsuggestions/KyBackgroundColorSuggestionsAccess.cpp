@@ -85,6 +85,7 @@ void KyBackgroundColorSuggestionsAccess::updateSuggestionsInternal()
                 return {};
             }
         }));
+    m_taskRunning = true;
 }
 
 void KyBackgroundColorSuggestionsAccess::onProcessingDone()
@@ -94,6 +95,7 @@ void KyBackgroundColorSuggestionsAccess::onProcessingDone()
     bool overtaken = false;
     {
         QMutexLocker locker(&m_mutex);
+        m_taskRunning = false;
         overtaken = hasNewImagesToProcess();
     }
     if (overtaken) {
@@ -113,7 +115,7 @@ bool KyBackgroundColorSuggestionsAccess::hasNewImagesToProcess() const
 bool KyBackgroundColorSuggestionsAccess::isIdle() const
 {
     QMutexLocker locker(&m_mutex);
-    return !m_watcher.isRunning();
+    return !m_taskRunning;
 }
 
 std::vector<QImage> KyBackgroundColorSuggestionsAccess::lastImages() const

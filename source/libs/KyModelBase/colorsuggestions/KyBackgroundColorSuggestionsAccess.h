@@ -49,6 +49,9 @@ protected:
     void updateSuggestionsInternal();
     void onProcessingDone();
     bool hasNewImagesToProcess() const;
+    // A task counts as running until its end has been handled here, not only
+    // until it returns: a new task started in between would make the old
+    // notice take (and wait for) the new task's result.
     bool isIdle() const;
     std::vector<QImage> lastImages() const;
     std::vector<int> allowedIds() const;
@@ -65,4 +68,5 @@ private:
     // Recursive: the public calls reach the protected ones with it held.
     mutable QRecursiveMutex m_mutex;
     QFutureWatcher<QList<KyBackgroundColorSuggestion>> m_watcher;
+    bool m_taskRunning = false;
 };

@@ -23,10 +23,11 @@ QAtomicInt lastIssuedStyleId(0);
 QPair<KyDesignElementID, KyDesignElementID>
 KyDesignElementID::userCreatedDesignElementIDsForTime(qint64 secondsSinceEpoch)
 {
-    // Times below 2^31 - 2 keep their historic id -t (rounded up to even).
-    // Later (and earlier) times are folded into [2, 2^31 - 2], so the pair
-    // stays within (INT_MIN, -2]; ids can then repeat only after 68 years.
-    const qint64 range = -kLowestStyleId - 1; // 2^31 - 3
+    // Times from 2 to 2^31 - 1 keep their historic id -t (rounded up to
+    // even). Later (and earlier) times are folded into that span, so the
+    // pair stays within (INT_MIN, -2]; ids can then repeat only after 68
+    // years.
+    const qint64 range = -kLowestStyleId; // 2^31 - 2
     qint64 folded = (secondsSinceEpoch - 2) % range;
     if (folded < 0)
         folded += range;

@@ -6,12 +6,15 @@
 #include "KySpellCheckerConfig.h"
 #include "KyTextSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QThread>
+#include <QTimer>
 #include <QWriteLocker>
 
 #include <hunspell.hxx>
@@ -34,6 +37,20 @@ QTextCodec *codecForDictionary(const std::string &encoding)
     }
     qWarning() << "Unknown dictionary encoding" << name << "- words are passed as UTF-8";
     return nullptr;
+}
+
+// The checker's lock is held here. In the GUI thread the warning may be a
+// modal box, and every background check would wait for the user to close
+// it: the box opens from the event loop instead, once the lock is free.
+// Other threads only get a log line, which can be written at once.
+void tellUser(const QString &title, const QString &text)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread()) {
+        QTimer::singleShot(0, application, [title, text] { KyRequest::warning(title, text); });
+        return;
+    }
+    KyRequest::warning(title, text);
 }
 } // namespace
 
@@ -169,10 +186,9 @@ bool KyHunSpell::dictonariesAvailable(const QString &dictionaryPath, const QStri
     // which a highlighter would otherwise check again and open a second box.
     if (!QFileInfo::exists(dictionaryPath) || !QFileInfo::exists(affixPath)) {
         KyTextSettings::instance()->setSpellChecking(false);
-        KyRequest::warning(tr("Warnung"),
-                           tr("Die Wörterbuchdateien %1 und %2 sind nicht vorhanden. "
-                              "Die Rechtschreibprüfung wird deaktiviert.")
-                               .arg(dictionaryPath, affixPath));
+        tellUser(tr("Warnung"), tr("Die Wörterbuchdateien %1 und %2 sind nicht vorhanden. "
+                                   "Die Rechtschreibprüfung wird deaktiviert.")
+                                    .arg(dictionaryPath, affixPath));
         return false;
     }
     QFile dictionary(dictionaryPath);
@@ -186,9 +202,9 @@ bool KyHunSpell::dictonariesAvailable(const QString &dictionaryPath, const QStri
     if (isNumber)
         return true;
     KyTextSettings::instance()->setSpellChecking(false);
-    KyRequest::warning(tr("Warnung"), tr("Die Datei %1 ist keine gültige Wörterbuchdatei. "
-                                         "Die Rechtschreibprüfung wird deaktiviert.")
-                                          .arg(dictionaryPath));
+    tellUser(tr("Warnung"), tr("Die Datei %1 ist keine gültige Wörterbuchdatei. "
+                               "Die Rechtschreibprüfung wird deaktiviert.")
+                                .arg(dictionaryPath));
     return false;
 }
 

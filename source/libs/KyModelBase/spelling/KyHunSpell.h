@@ -48,8 +48,9 @@ public:
     QList<KySpellCheckerPosition> wrongWords(const QString &text, QTextDocument *document) override;
 
     // Both files exist and the dictionary starts with its word count. When
-    // not, the user is told (through the request layer) and spell checking is
-    // switched off; an unreadable dictionary fails silently.
+    // not, spell checking is switched off and the user is told through the
+    // request layer (in the GUI thread from the event loop, after the call);
+    // an unreadable dictionary fails silently.
     static bool dictonariesAvailable(const QString &dictionaryPath, const QString &affixPath);
 
 protected:

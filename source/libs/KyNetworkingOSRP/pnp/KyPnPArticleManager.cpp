@@ -1,0 +1,5 @@
+#include "KyPnPArticleManager.h"
+
+KyPnPArticleManager::KyPnPArticleManager() = default;
+
+KyPnPArticleManager::~KyPnPArticleManager() = default;

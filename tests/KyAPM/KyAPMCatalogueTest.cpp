@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -340,6 +341,16 @@ TEST_F(KyAPMCatalogueTest, malformedNewAttributesRejectTheFile)
          "limit \"\" is not a number of at least 1"},
         {"unknownDiscountModel", "<article id=\"5\"><discount source=\"online\" model=\"coupon\"/></article>",
          "model \"coupon\" is no keyword"},
+        {"qualityThresholdNotANumber", "<article id=\"5\"><definition goodPPMM=\"high\"/></article>",
+         "attribute goodPPMM is \"high\""},
+        {"qualityThresholdsReversed", "<article id=\"5\"><definition goodPPMM=\"3\"/></article>",
+         "mediumPPMM 4 above goodPPMM 3"},
+        {"cropSizeOfUnknownType",
+         "<article id=\"5\"><definition><cropSize cropType=\"zoom\" width=\"10\" height=\"10\"/>"
+         "</definition></article>",
+         "unknown crop type \"zoom\""},
+        {"spineMarginNotANumber", "<article id=\"5\"><definition spineTextMargin=\"2mm\"/></article>",
+         "attribute spineTextMargin is \"2mm\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -450,4 +461,98 @@ TEST_F(KyAPMCatalogueTest, shippingIsChargedOncePerOrderByTheGroup)
         EXPECT_EQ(p->unitTransferPrice(key("shop")), KyMoney());
     }
     EXPECT_FALSE(product(1101)->baseTransferPrice(key("nowhere")).isValid());
+}
+
+namespace {
+KyAPMArticleDefinition definitionFromXml(const QString &xml)
+{
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(xml));
+    QString error;
+    const KyAPMArticleDefinition definition = KyAPMArticleDefinition::fromXml(
+        KyArticleId(5), KyArticleClass(KyArticleClassBook), document.documentElement(), &error);
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    return definition;
+}
+} // namespace
+
+TEST_F(KyAPMCatalogueTest, printSizeRatiosHoldEitherWayRoundWithinAHundredth)
+{
+    const struct {
+        const char *printSizeMM;
+        bool is2By3;
+        bool is3By4;
+    } cases[] = {
+        {"150x100", true, false}, {"100x150", true, false}, {"152x102", true, false}, {"400x300", false, true},
+        {"300x400", false, true}, {"180x130", false, false}, {"210x297", false, false}, {"200x200", false, false},
+        {"0x0", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.printSizeMM);
+        const KyAPMArticleDefinition definition
+            = definitionFromXml(QStringLiteral("<definition printSizeMM='%1'/>").arg(QLatin1String(c.printSizeMM)));
+        EXPECT_EQ(definition.printSizeIs2By3(), c.is2By3);
+        EXPECT_EQ(definition.printSizeIs3By4(), c.is3By4);
+    }
+    EXPECT_FALSE(KyAPMArticleDefinition().printSizeIs2By3());
+    EXPECT_FALSE(KyAPMArticleDefinition().printSizeIs3By4());
+}
+
+TEST_F(KyAPMCatalogueTest, cropSizesBarcodesAndQualityComeFromTheDefinition)
+{
+    const KyAPMArticleDefinition definition = definitionFromXml(QStringLiteral(
+        "<definition printSizeMM='150x100' cropTypes='crop,fit,variable_length' mediumPPMM='3'>"
+        "<cropSize cropType='fit' width='1400' height='900'/>"
+        "<cropSize cropType='variable_length' width='1500' height='4500'/>"
+        "<barcode position_x='10' position_y='100' width='50' height='30' pageNr='1' image='a.png'/>"
+        "<barcode position_x='10' position_y='100' width='0' height='30'/>"
+        "</definition>"));
+    EXPECT_EQ(definition.printSizeInPixel(KyCropType(KyCropTypeFit)), QSize(1400, 900));
+    EXPECT_EQ(definition.printSizeInPixel(KyCropType(KyCropTypeVariableLength)), QSize(1500, 4500));
+    EXPECT_EQ(definition.printSizeInPixel(KyCropType(KyCropTypeCrop)), QSize(1500, 1000));
+    EXPECT_EQ(definition.printSizeInPixel(KyCropType()), QSize(1500, 1000));
+
+    // The empty barcode is dropped; the lower edge is given, the top kept.
+    ASSERT_EQ(definition.barcodeDefinitions().size(), 1);
+    EXPECT_EQ(definition.barcodeDefinitions().first().rect(), QRect(10, 70, 50, 30));
+    EXPECT_EQ(definition.barcodeDefinitions().first().pageNr(), 1);
+
+    // Good from the default 6, medium from the catalogue's 3.
+    const struct {
+        double pixelsPerMM;
+        KyQualityScale quality;
+    } cases[] = {{12.0, KyQualityScaleGood}, {6.0, KyQualityScaleGood}, {5.99, KyQualityScaleMedium},
+                 {3.0, KyQualityScaleMedium}, {2.99, KyQualityScaleBad}, {0.0, KyQualityScaleBad},
+                 {-1.0, KyQualityScaleBad}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pixelsPerMM);
+        EXPECT_EQ(definition.qualityScaleForPixelPerMM(c.pixelsPerMM), c.quality);
+    }
+}
+
+TEST_F(KyAPMCatalogueTest, spineFontHeightFitsTheSpineLessItsMargins)
+{
+    // 40 + pages * 300 / 100 model units wide, 20 kept free on either side.
+    const KyAPMArticleDefinition capped = definitionFromXml(QStringLiteral(
+        "<definition spineBase='40' spinePer100Pages='300' spineTextMargin='20' spineMaxFontSize='30'/>"));
+    const KyAPMArticleDefinition open = definitionFromXml(
+        QStringLiteral("<definition spineBase='40' spinePer100Pages='300' spineTextMargin='20'/>"));
+    const struct {
+        unsigned pages;
+        int capped;
+        int open;
+    } cases[] = {
+        {0, 0, 0},       // no room at all
+        {10, 8, 8},      // 3 mm: 8.5 points
+        {24, 20, 20},    // 7.2 mm: 20.4 points
+        {100, 30, 85},   // 30 mm: 85 points
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pages);
+        EXPECT_EQ(capped.spineMaxFontHeight(c.pages, QStringLiteral("Arial")), c.capped);
+        EXPECT_EQ(open.spineMaxFontHeight(c.pages, QString()), c.open);
+    }
+    const KyAPMArticleDefinition wideMargins
+        = definitionFromXml(QStringLiteral("<definition spineBase='40' spineTextMargin='30'/>"));
+    EXPECT_EQ(wideMargins.spineMaxFontHeight(24, QString()), 0) << "margins wider than the spine";
 }

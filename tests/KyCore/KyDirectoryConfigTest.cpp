@@ -119,3 +119,43 @@ TEST_F(KyDirectoryConfigTest, defaultResourceFolderIsBesideTheExecutable)
     QDir().rmpath(shared);
     EXPECT_EQ(chosen.toStdString(), shared.toStdString());
 }
+
+TEST_F(KyDirectoryConfigTest, onlyPathsInsideAWritableRootAreInTheWritableArea)
+{
+    const char *const roots[][2] = {{"KY_CONFIG_DIR", "config"}, {"KY_PRODUCTS_DIR", "products"},
+                                    {"KY_PROGRAMDATA_DIR", "programdata"}, {"KY_TEMP_DIR", "temp"},
+                                    {"KY_RESOURCE_DIR", "installed"}};
+    for (const auto &root : roots)
+        qputenv(root[0], QFile::encodeName(m_dir.filePath(QString::fromLatin1(root[1]))));
+    QDir(m_dir.path()).mkpath(QStringLiteral("installed"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("config2"));
+    const KyDirectoryConfig *config = KyDirectoryConfig::instance();
+    // Creates the writable roots.
+    config->configDirectory();
+    config->productsDir(true);
+    config->programDataTAVPath();
+    config->temporaryDirectory();
+    ASSERT_TRUE(QFile::link(m_dir.path(), m_dir.filePath(QStringLiteral("config/escape"))));
+
+    const struct {
+        const char *path; // below the test folder
+        bool writable;
+    } cases[] = {
+        {"config/settings.ini", true},
+        {"config/resources/clipart/a.svg", true},
+        {"products/p/missing/deeper.xml", true},
+        {"programdata/x", true},
+        {"temp/ky/y.png", true},
+        {"config", false},
+        {"products", false},
+        {"installed/products/p.xml", false},
+        {"config2/x", false},
+        {"config/../outside.txt", false},
+        {"config/escape/installed/a.svg", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(config->isLocatedInWritableArea(m_dir.filePath(QString::fromLatin1(c.path))), c.writable);
+    }
+    EXPECT_FALSE(config->isLocatedInWritableArea(QString()));
+}

@@ -45,6 +45,17 @@ TEST_P(KyStringHelperTest, NumberAwareProductNameOrder)
     }
 }
 
+// Every text yields one entry, so positions stay aligned with the input.
+TEST(KyStringHelperConvertTest, ConvertToIntListReadsEveryNonBlankText)
+{
+    const QStringList texts{QStringLiteral("12"), QString(), QStringLiteral(" 7 "), QStringLiteral("abc"),
+                            QStringLiteral("-3"), QStringLiteral("4x"), QStringLiteral("99999999999"),
+                            QStringLiteral("0")};
+    EXPECT_EQ(KyStringHelper::convertToIntList(texts), (QList<int>{12, 7, 0, -3, 0, 0, 0}));
+    EXPECT_TRUE(KyStringHelper::convertToIntList({QString(), QStringLiteral(" ")}).isEmpty());
+    EXPECT_TRUE(KyStringHelper::convertToIntList(QStringList()).isEmpty());
+}
+
 // The C locale is what a test machine or a bare system runs with.
 INSTANTIATE_TEST_SUITE_P(Locales, KyStringHelperTest,
                          ::testing::Values(QLocale::c(), QLocale(QLocale::German, QLocale::Germany)),

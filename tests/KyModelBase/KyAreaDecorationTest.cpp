@@ -158,30 +158,34 @@ TEST(KyAreaDecorationTest, VersionThreeSpotColourRule)
         const char *name;
         const char *xml;
         KyAreaTypeEnum type;
-        QVersionNumber version;
+        const char *version;
         bool spot;
     };
     const Case cases[] = {
         {"6.2.0 photo area ignores the attribute", "<area applySpotColor='0'/>", KyAreaTypeImageArea,
-         QVersionNumber(6, 2, 0), true},
+         "6.2.0", true},
         {"6.2.0 text area reads the attribute", "<area applySpotColor='0'/>", KyAreaTypeTextArea,
-         QVersionNumber(6, 2, 0), false},
+         "6.2.0", false},
         {"other versions read the attribute", "<area applySpotColor='1'/>", KyAreaTypeImageArea,
-         QVersionNumber(6, 2, 1), true},
-        {"absent attribute is off", "<area/>", KyAreaTypeImageArea, QVersionNumber(6, 1), false},
+         "6.2.1", true},
+        {"absent attribute is off", "<area/>", KyAreaTypeImageArea, "6.1", false},
+        {"6.2 is the same release as 6.2.0", "<area applySpotColor='0'/>", KyAreaTypeImageArea, "6.2", true},
+        {"an unreadable version reads the attribute", "<area applySpotColor='0'/>", KyAreaTypeImageArea, "6.2.0beta",
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QDomDocument document = parse(QString::fromLatin1(c.xml));
         const KyAreaDecoration decoration
-            = KyAreaDecoration::createFromPbdV3(document.documentElement(), nullptr, c.type, c.version);
+            = KyAreaDecoration::createFromPbdV3(document.documentElement(), nullptr, c.type,
+                                                KyProgramVersion::decode(QString::fromLatin1(c.version)));
         EXPECT_EQ(decoration.applySpotColor(), c.spot);
     }
 
     const QDomDocument document = parse(QStringLiteral(
         "<area alpha='0.25' sizeborder='20' shadowEnabled='1'><corners enabled='yes'/></area>"));
     const KyAreaDecoration old = KyAreaDecoration::createFromPbdV3(document.documentElement(), nullptr,
-                                                                   KyAreaTypeImageArea, QVersionNumber(5));
+                                                                   KyAreaTypeImageArea, KyProgramVersion::decode(QStringLiteral("5")));
     EXPECT_DOUBLE_EQ(old.alpha(), 0.25);
     EXPECT_TRUE(old.borderConfig().isEnabled());
     EXPECT_TRUE(old.shadowConfig().enabled());
@@ -357,7 +361,7 @@ TEST(KyAreaDecorationTest, TextArtTravelsWithBothForms)
 
     const QDomDocument old = parse(QStringLiteral("<area><kytextart enabled='1'/></area>"));
     EXPECT_FALSE(KyAreaDecoration::createFromPbdV3(old.documentElement(), nullptr, KyAreaTypeTextArea,
-                                                   QVersionNumber(5))
+                                                   KyProgramVersion::decode(QStringLiteral("5")))
                      .textArtConfig()
                      .isActive());
 }

@@ -1,5 +1,6 @@
 #include "KyArticleFactory.h"
 #include "KyArticleList.h"
+#include "KyArticleListFixtures.h"
 #include "KyArticleTestCatalogue.h"
 #include "KyProductClassificationGroup.h"
 
@@ -13,10 +14,9 @@
 
 namespace {
 
-KyArticle byId(int id)
-{
-    return KyArticle::createFromArticleId(KyArticleId(id));
-}
+using KyArticleFixtures::byId;
+using KyArticleFixtures::idsOf;
+using KyArticleFixtures::idSetOf;
 
 KyArticleList byIds(const QVector<int> &ids)
 {
@@ -24,20 +24,6 @@ KyArticleList byIds(const QVector<int> &ids)
     for (int id : ids)
         list.append(byId(id));
     return list;
-}
-
-QVector<int> idsOf(const KyArticleList &list)
-{
-    QVector<int> ids;
-    for (const KyArticle &article : list)
-        ids.append(article.articleId().id());
-    return ids;
-}
-
-QSet<int> idSetOf(const KyArticleList &list)
-{
-    const QVector<int> ids = idsOf(list);
-    return QSet<int>(ids.cbegin(), ids.cend());
 }
 
 std::string text(const QVector<int> &ids)

@@ -1,4 +1,5 @@
 #include "KyArticleList.h"
+#include "KyArticleListFixtures.h"
 #include "KyArticleTestCatalogue.h"
 #include "KyArticlesGroup.h"
 #include "KyTemplateCompatibilityManager.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-KyArticle byId(int id)
-{
-    return KyArticle::createFromArticleId(KyArticleId(id));
-}
+using KyArticleFixtures::byId;
 
 KyArticleList byIds(std::initializer_list<int> ids)
 {

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,17 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_configDir.isValid());
-        m_previousConfigDir = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_CONFIG_DIR", m_configDir.path().toLocal8Bit());
         settings()->loadSettings();
-    }
-
-    void TearDown() override
-    {
-        if (m_previousConfigDir.isNull())
-            qunsetenv("KY_CONFIG_DIR");
-        else
-            qputenv("KY_CONFIG_DIR", m_previousConfigDir);
     }
 
     static KyModelBaseSettings *settings() { return KyModelBaseSettings::instance(); }
@@ -59,7 +51,7 @@ protected:
     }
 
     QTemporaryDir m_configDir;
-    QByteArray m_previousConfigDir;
+    KyTest::ScopedEnvironment m_configVariable{"KY_CONFIG_DIR", m_configDir.path().toLocal8Bit()};
 };
 
 TEST_F(KyAutoDecorationConfigWidgetTest, ShowsTheChoicesWithTheCurrentOneSelected)

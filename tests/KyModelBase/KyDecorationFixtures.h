@@ -16,16 +16,7 @@ namespace KyDecorationFixtures {
 // is returned too, because elements do not keep their document alive.
 inline QDomDocument load(const QString &name)
 {
-    QFile file(KyTest::dataFile(QStringLiteral("modelbase/decorations/") + name));
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing fixture " << name.toStdString();
-        return document;
-    }
-    QString message;
-    if (!document.setContent(&file, &message))
-        ADD_FAILURE() << name.toStdString() << ": " << message.toStdString();
-    return document;
+    return KyTest::loadXml(QStringLiteral("modelbase/decorations/") + name);
 }
 
 inline QDomDocument parse(const QString &xml)

@@ -26,8 +26,10 @@ TEST(KyDesignElementIDSetTest, ParsesCommaSeparatedText)
         KyDesignElementIDSet expected;
     };
     const Case cases[] = {
-        {"3,5,3", ids({3, 5})}, {" 7 , -2", ids({7, -2})}, {"", ids({})},
-        {"4,,x,0", ids({4, 0})}, {"1;2", ids({})},
+        {"3,5,3", ids({3, 5})}, {" 7 , -2", ids({7, -2})},
+        // Nothing judges validity: an unreadable entry counts as id 0; blank
+        // entries are no ids, so an empty set's empty text reads back empty.
+        {"", ids({})}, {"4,,x", ids({4, 0})}, {"4, ,5", ids({4, 5})}, {"1;2", ids({0})}, {"8,12abc", ids({8, 0})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,17 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_configDir.isValid());
-        m_previousConfigDir = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_CONFIG_DIR", m_configDir.path().toLocal8Bit());
         settings()->loadSettings();
-    }
-
-    void TearDown() override
-    {
-        if (m_previousConfigDir.isNull())
-            qunsetenv("KY_CONFIG_DIR");
-        else
-            qputenv("KY_CONFIG_DIR", m_previousConfigDir);
     }
 
     static KyModelBaseSettings *settings() { return KyModelBaseSettings::instance(); }
@@ -46,7 +38,7 @@ protected:
     }
 
     QTemporaryDir m_configDir;
-    QByteArray m_previousConfigDir;
+    KyTest::ScopedEnvironment m_configVariable{"KY_CONFIG_DIR", m_configDir.path().toLocal8Bit()};
 };
 
 KyShadowConfig shadowOf(bool enabled, double distance, int degrees, int intensity, double blur,

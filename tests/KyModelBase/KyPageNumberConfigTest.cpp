@@ -9,23 +9,11 @@
 
 namespace {
 
-QDomDocument parse(const QString &xml)
-{
-    QDomDocument document;
-    QString message;
-    if (!document.setContent(xml, &message))
-        ADD_FAILURE() << message.toStdString();
-    return document;
-}
+using KyTest::parseXml;
 
 QDomDocument loadFixture(const QString &name)
 {
-    QFile file(KyTest::dataFile(QStringLiteral("modelbase/areavalues/") + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing fixture " << name.toStdString();
-        return QDomDocument();
-    }
-    return parse(QString::fromUtf8(file.readAll()));
+    return KyTest::loadXml(QStringLiteral("modelbase/areavalues/") + name);
 }
 
 // Opens the number makers to the table below.
@@ -115,7 +103,7 @@ TEST(KyPageNumberConfigTest, DefaultValue)
 
 TEST(KyPageNumberConfigTest, AnElementWithoutAttributesReadsItsDefaults)
 {
-    const QDomDocument document = parse(QStringLiteral("<pagenumbering/>"));
+    const QDomDocument document = parseXml(QStringLiteral("<pagenumbering/>"));
     const KyPageNumberConfig config(document.documentElement(), false);
     EXPECT_EQ(config.pageNumberPosition(), 0);
     EXPECT_FALSE(config.isVisible());
@@ -149,7 +137,7 @@ TEST(KyPageNumberConfigTest, OlderFontSizesAreConvertedToPoints)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.size) + (c.convert ? " converted" : " as stored"));
         const QDomDocument document
-            = parse(QStringLiteral("<pagenumbering fontsize='%1'/>").arg(QString::fromLatin1(c.size)));
+            = parseXml(QStringLiteral("<pagenumbering fontsize='%1'/>").arg(QString::fromLatin1(c.size)));
         EXPECT_EQ(KyPageNumberConfig(document.documentElement(), c.convert).textFormat().font().pointSize(),
                   c.points);
     }

@@ -1,28 +1,14 @@
 #include "KyArticleList.h"
+#include "KyArticleListFixtures.h"
 #include "KyArticleTestCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-KyArticle byId(int id)
-{
-    return KyArticle::createFromArticleId(KyArticleId(id));
-}
-
-QVector<int> idsOf(const KyArticleList &list)
-{
-    QVector<int> ids;
-    for (const KyArticle &article : list)
-        ids.append(article.articleId().id());
-    return ids;
-}
-
-QSet<int> idSetOf(const KyArticleList &list)
-{
-    const QVector<int> ids = idsOf(list);
-    return QSet<int>(ids.cbegin(), ids.cend());
-}
+using KyArticleFixtures::byId;
+using KyArticleFixtures::idsOf;
+using KyArticleFixtures::idSetOf;
 
 class KyRelatedArticlesTest : public ::testing::Test
 {

@@ -2,18 +2,13 @@
 
 #include <QDomDocument>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QDomDocument parse(const QString &xml)
-{
-    QDomDocument document;
-    QString message;
-    if (!document.setContent(xml, &message))
-        ADD_FAILURE() << message.toStdString();
-    return document;
-}
+using KyTest::parseXml;
 
 TEST(KyTextArtConfigTest, ReadsTheFirstTextArtChildOfADecoration)
 {
@@ -46,7 +41,7 @@ TEST(KyTextArtConfigTest, ReadsTheFirstTextArtChildOfADecoration)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QDomDocument document = parse(QString::fromLatin1(c.xml));
+        const QDomDocument document = parseXml(QString::fromLatin1(c.xml));
         const KyTextArtConfig config = KyTextArtConfig::createFromPbd(document.documentElement());
         EXPECT_EQ(config.isActive(), c.active);
         EXPECT_EQ(config.angle().degrees(), c.angle);

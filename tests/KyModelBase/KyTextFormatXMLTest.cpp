@@ -17,16 +17,7 @@ namespace {
 
 QDomDocument loadFixture(const QString &name)
 {
-    QDomDocument document;
-    QFile file(KyTest::dataFile(QStringLiteral("text/textformat/") + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing fixture " << name.toStdString();
-        return document;
-    }
-    QString message;
-    if (!document.setContent(&file, &message))
-        ADD_FAILURE() << name.toStdString() << ": " << message.toStdString();
-    return document;
+    return KyTest::loadXml(QStringLiteral("text/textformat/") + name);
 }
 
 QDomElement caseElement(const QDomDocument &document, const QString &name)

@@ -1,7 +1,10 @@
 #include "KyTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
@@ -100,6 +103,29 @@ ScopedEnvironment::~ScopedEnvironment()
         qunsetenv(m_name);
     else
         qputenv(m_name, m_saved);
+}
+
+QDomDocument parseXml(const QString &xml)
+{
+    QDomDocument document;
+    QString message;
+    if (!document.setContent(xml, &message))
+        ADD_FAILURE() << message.toStdString();
+    return document;
+}
+
+QDomDocument loadXml(const QString &relativePath)
+{
+    QDomDocument document;
+    QFile file(dataFile(relativePath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << relativePath.toStdString();
+        return document;
+    }
+    QString message;
+    if (!document.setContent(&file, &message))
+        ADD_FAILURE() << relativePath.toStdString() << ": " << message.toStdString();
+    return document;
 }
 
 } // namespace KyTest

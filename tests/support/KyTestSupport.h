@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +11,12 @@ namespace KyTest {
 // Folder of the checked-in test data (tests/data), from KY_TEST_DATA_DIR.
 QString dataDir();
 QString dataFile(const QString &relativePath);
+
+// An XML text or test-data file as a document; a text that does not parse, or
+// a missing file, fails the running test and gives an empty document. The
+// document is returned whole because elements do not keep it alive.
+QDomDocument parseXml(const QString &xml);
+QDomDocument loadXml(const QString &relativePath);
 
 // Runs the event loop until the predicate holds or the time is up.
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);

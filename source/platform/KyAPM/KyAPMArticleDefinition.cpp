@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <cmath>
+
 class KyAPMArticleDefinitionImpl : public QSharedData
 {
 public:
@@ -28,6 +30,12 @@ public:
     QSize printSizeInMM;
     int printDPI = 0;
     QVector<PageSize> pageSizes;
+    QVector<QPair<KyCropType, QSize>> cropSizes;
+    KyBarcodeDefinitionList barcodes;
+    int spineTextMargin = 0;
+    int spineMaxFontSize = 0;
+    double goodPPMM = 6.0;
+    double mediumPPMM = 4.0;
     QSet<KyCropType> cropTypes;
     KyCropType defaultCropType;
     int spineBase = 0;
@@ -62,6 +70,24 @@ bool readInt(const QDomElement &element, const QString &name, int fallback, int 
     return ok;
 }
 
+// An absent attribute gives fallback; anything but a number is an error.
+bool readDouble(const QDomElement &element, const QString &name, double fallback, double *value, QString *error)
+{
+    const QString text = element.attribute(name);
+    if (text.isEmpty()) {
+        *value = fallback;
+        return true;
+    }
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    if (!ok || !qIsFinite(*value)) {
+        *error = KyAPMCatalogueXml::at(element,
+                                       QStringLiteral("attribute %1 is \"%2\", expected a number").arg(name, text));
+        return false;
+    }
+    return true;
+}
+
 bool readSize(const QDomElement &element, const QString &name, QSize *size, QString *error)
 {
     const QString text = element.attribute(name);
@@ -77,6 +103,15 @@ bool readSize(const QDomElement &element, const QString &name, QSize *size, QStr
         return false;
     }
     return true;
+}
+
+bool sidesInRatio(const QSize &size, double ratio)
+{
+    const int shortSide = qMin(size.width(), size.height());
+    const int longSide = qMax(size.width(), size.height());
+    if (shortSide <= 0)
+        return false;
+    return qAbs(double(shortSide) / double(longSide) - ratio) < 0.01;
 }
 
 bool flag(const QDomElement &element, const QString &name)
@@ -132,6 +167,10 @@ KyAPMArticleDefinition KyAPMArticleDefinition::fromXml(const KyArticleId &articl
         || !readInt(e, QStringLiteral("frameWidth"), 0, &r->frameWidth, error)
         || !readInt(e, QStringLiteral("maxLength"), 0, &r->maxLength, error)
         || !readInt(e, QStringLiteral("minimumFontSize"), 0, &r->minimumFontSize, error)
+        || !readInt(e, QStringLiteral("spineTextMargin"), 0, &r->spineTextMargin, error)
+        || !readInt(e, QStringLiteral("spineMaxFontSize"), 0, &r->spineMaxFontSize, error)
+        || !readDouble(e, QStringLiteral("goodPPMM"), r->goodPPMM, &r->goodPPMM, error)
+        || !readDouble(e, QStringLiteral("mediumPPMM"), r->mediumPPMM, &r->mediumPPMM, error)
         || !readSize(e, QStringLiteral("printSizeMM"), &r->printSizeInMM, error)
         || !KyAPMCatalogueXml::readIds(e, QStringLiteral("requiredAddOns"), &r->requiredAddOns, error)
         || !KyAPMCatalogueXml::readIds(e, QStringLiteral("linkedArticles"), &r->linkedArticleIds, error))
@@ -175,6 +214,27 @@ KyAPMArticleDefinition KyAPMArticleDefinition::fromXml(const KyArticleId &articl
         entry.spec = KyPageSizeSpec(QSize(width, height), KyMargins(bleed, bleed));
         r->pageSizes.append(entry);
     }
+    if (r->mediumPPMM > r->goodPPMM) {
+        *error = KyAPMCatalogueXml::at(
+            e, QStringLiteral("mediumPPMM %1 above goodPPMM %2").arg(r->mediumPPMM).arg(r->goodPPMM));
+        return KyAPMArticleDefinition();
+    }
+    for (QDomElement size = e.firstChildElement(QStringLiteral("cropSize")); !size.isNull();
+         size = size.nextSiblingElement(QStringLiteral("cropSize"))) {
+        const KyCropType cropType(size.attribute(QStringLiteral("cropType")));
+        if (cropType.isNull()) {
+            *error = KyAPMCatalogueXml::at(
+                size, QStringLiteral("unknown crop type \"%1\"").arg(size.attribute(QStringLiteral("cropType"))));
+            return KyAPMArticleDefinition();
+        }
+        int width = 0;
+        int height = 0;
+        if (!readInt(size, QStringLiteral("width"), 0, &width, error)
+            || !readInt(size, QStringLiteral("height"), 0, &height, error))
+            return KyAPMArticleDefinition();
+        r->cropSizes.append(qMakePair(cropType, QSize(width, height)));
+    }
+    r->barcodes = KyBarcodeDefinitionList::createFromProductsXML(e, KyDistanceUnit(KyDistanceUnitBase));
     for (QDomElement line = e.firstChildElement(QStringLiteral("orderTxt")); !line.isNull();
          line = line.nextSiblingElement(QStringLiteral("orderTxt"))) {
         r->orderTxt.append(qMakePair(line.attribute(QStringLiteral("key")), line.attribute(QStringLiteral("value"))));
@@ -195,6 +255,18 @@ int KyAPMArticleDefinition::numberOfProducts() const { return d->numberOfProduct
 KyPageCountOrganization KyAPMArticleDefinition::pageCountOrganization() const { return d->pageCountOrganization; }
 QSize KyAPMArticleDefinition::printSizeInMM() const { return d->printSizeInMM; }
 QSize KyAPMArticleDefinition::printSizeInPixel() const { return d->printSizeInMM * 10; }
+
+QSize KyAPMArticleDefinition::printSizeInPixel(const KyCropType &cropType) const
+{
+    for (const auto &entry : d->cropSizes) {
+        if (entry.first == cropType)
+            return entry.second;
+    }
+    return printSizeInPixel();
+}
+
+bool KyAPMArticleDefinition::printSizeIs2By3() const { return sidesInRatio(d->printSizeInMM, 2.0 / 3.0); }
+bool KyAPMArticleDefinition::printSizeIs3By4() const { return sidesInRatio(d->printSizeInMM, 3.0 / 4.0); }
 int KyAPMArticleDefinition::printDPI() const { return d->printDPI; }
 
 double KyAPMArticleDefinition::printSizeRatio() const
@@ -231,6 +303,25 @@ KyDistance KyAPMArticleDefinition::spineWidth(unsigned pageCount) const
     // that thin papers need no fractions.
     const qint64 growth = qint64(pageCount) * d->spinePer100Pages / 100;
     return KyDistance(double(d->spineBase + growth));
+}
+
+int KyAPMArticleDefinition::spineMaxFontHeight(unsigned pageCount, const QString &fontFamily) const
+{
+    Q_UNUSED(fontFamily)
+    const KyDistance usable(spineWidth(pageCount).value() - 2.0 * d->spineTextMargin);
+    const int points = qMax(0, int(std::floor(usable.value(KyDistanceUnit(KyDistanceUnitPoint)) + 1e-9)));
+    return d->spineMaxFontSize > 0 ? qMin(points, d->spineMaxFontSize) : points;
+}
+
+KyBarcodeDefinitionList KyAPMArticleDefinition::barcodeDefinitions() const { return d->barcodes; }
+
+KyQualityScale KyAPMArticleDefinition::qualityScaleForPixelPerMM(double pixelsPerMM) const
+{
+    if (pixelsPerMM >= d->goodPPMM)
+        return KyQualityScaleGood;
+    if (pixelsPerMM >= d->mediumPPMM)
+        return KyQualityScaleMedium;
+    return KyQualityScaleBad;
 }
 
 QSet<KyCropType> KyAPMArticleDefinition::supportedCropTypes() const { return d->cropTypes; }

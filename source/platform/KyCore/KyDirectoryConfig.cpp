@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -26,6 +27,27 @@ QString writableRoot(const char *variable, QStandardPaths::StandardLocation loca
 QString joined(const QString &folder, const QString &name)
 {
     return name.isEmpty() ? folder : QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+// Canonical path of the file or folder, or of its nearest existing
+// ancestor with the rest appended, so a path that is gone still compares
+// safely. The path must be absolute and clean.
+QString resolvedPath(const QString &path)
+{
+    QString rest;
+    QString current = path;
+    while (!current.isEmpty()) {
+        const QFileInfo info(current);
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : canonical + rest;
+        const QString parent = info.absolutePath();
+        if (parent == current)
+            break;
+        rest.prepend(QLatin1Char('/') + info.fileName());
+        current = parent;
+    }
+    return QString();
 }
 
 QString installedResourceRoot()
@@ -94,6 +116,22 @@ QString KyDirectoryConfig::configDirectory() const
 QString KyDirectoryConfig::userDictionary() const
 {
     return joined(configDirectory(), QStringLiteral("dictionary"));
+}
+
+bool KyDirectoryConfig::isLocatedInWritableArea(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    const QString resolved = resolvedPath(QDir::cleanPath(QDir().absoluteFilePath(path)));
+    if (resolved.isEmpty())
+        return false;
+    const QStringList roots{configDirectory(), productsDir(true), programDataTAVPath(), temporaryDirectory()};
+    for (const QString &root : roots) {
+        const QString folder = resolvedPath(root);
+        if (!folder.isEmpty() && resolved.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 bool KyDirectoryConfig::weAreAUnitTest() const

@@ -44,6 +44,11 @@ public:
     // A file in the program-data folder, or the folder for an empty name.
     QString programDataTAVPath(const QString &name = QString()) const;
     QString temporaryDirectory() const;
+    // Whether the file or folder lies strictly inside one of the program's
+    // writable roots (config, products, program data, temporary files), so
+    // the program may delete it. Links are resolved first: a link inside
+    // pointing outside does not count.
+    bool isLocatedInWritableArea(const QString &path) const;
     // True when the environment variable KY_UNIT_TEST is set to anything but
     // "0" (the test runner sets it): code that would open a dialog skips it.
     bool weAreAUnitTest() const;

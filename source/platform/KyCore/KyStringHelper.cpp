@@ -23,3 +23,15 @@ bool KyStringHelper::numberAwareProductNameLessThan(const QString &first, const 
     }
     return collator.compare(first, second) < 0;
 }
+
+QList<int> KyStringHelper::convertToIntList(const QStringList &texts)
+{
+    QList<int> result;
+    result.reserve(texts.size());
+    for (const QString &text : texts) {
+        const QString trimmed = text.trimmed();
+        if (!trimmed.isEmpty())
+            result.append(trimmed.toInt(nullptr, 10));
+    }
+    return result;
+}

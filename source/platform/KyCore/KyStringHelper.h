@@ -2,7 +2,9 @@
 
 #include "kycore_export.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class KYCORE_EXPORT KyStringHelper
 {
@@ -12,4 +14,9 @@ public:
     // Product names sort as people read them: "Fotobuch 9" before
     // "Fotobuch 10", the numbers inside a name compared by value.
     static bool numberAwareProductNameLessThan(const QString &first, const QString &second);
+
+    // One decimal integer per text, blanks around it allowed; a text that is
+    // no number gives 0. Blank texts are skipped, so the empty text of an
+    // empty list reads back as an empty list.
+    static QList<int> convertToIntList(const QStringList &texts);
 };

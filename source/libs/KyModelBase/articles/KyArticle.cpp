@@ -2,6 +2,7 @@
 
 #include "KyAPMBill.h"
 #include "KyAPMDataBase.h"
+#include "KyAppearanceConfig.h"
 #include "KyArticleFactory.h"
 #include "KyArticleImpl.h"
 #include "KyArticleList.h"
@@ -382,6 +383,14 @@ QSize KyArticle::visibleSizeInPixel(const KyPageType &pageType) const
     const KyAPMArticleDefinition definition = d->articleDefinition();
     const int frame = 2 * definition.frameWidth();
     return definition.usablePrintSize(KyPageSizeKey(pageType, -1)) - QSize(frame, frame);
+}
+
+QSizeF KyArticle::usableLayoutingSize(const KyPageType &pageType) const
+{
+    const QSize visible = visibleSizeInPixel(pageType);
+    const KyDistanceUnit unit = KyAppearanceConfig::instance()->distanceUnitSystem();
+    return QSizeF(KyDistance(visible.width(), KyDistanceUnit(KyDistanceUnitBase)).value(unit),
+                  KyDistance(visible.height(), KyDistanceUnit(KyDistanceUnitBase)).value(unit));
 }
 
 QSize KyArticle::optimumIconSize(int width) const
@@ -1076,8 +1085,18 @@ KyPageSizeSpec KyArticle::pageSizeSpec(const KyPageSizeKey &key) const { return 
 int KyArticle::printDPI() const { return d->articleDefinition().printDPI(); }
 QSize KyArticle::printSizeInMM() const { return d->articleDefinition().printSizeInMM(); }
 QSize KyArticle::printSizeInPixel() const { return d->articleDefinition().printSizeInPixel(); }
+QSize KyArticle::printSizeInPixel(const KyCropType &cropType) const
+{
+    return d->articleDefinition().printSizeInPixel(cropType);
+}
+bool KyArticle::printSizeIs2By3() const { return d->articleDefinition().printSizeIs2By3(); }
+bool KyArticle::printSizeIs3By4() const { return d->articleDefinition().printSizeIs3By4(); }
 double KyArticle::printSizeRatio() const { return d->articleDefinition().printSizeRatio(); }
 KyDistance KyArticle::spineWidth(unsigned pageCount) const { return d->articleDefinition().spineWidth(pageCount); }
+int KyArticle::spineMaxFontHeight(unsigned pageCount, const QString &fontFamily) const
+{
+    return d->articleDefinition().spineMaxFontHeight(pageCount, fontFamily);
+}
 QSize KyArticle::usablePrintSize(const KyPageType &pageType, int index) const
 {
     return d->articleDefinition().usablePrintSize(KyPageSizeKey(pageType, index));
@@ -1087,6 +1106,19 @@ QString KyArticle::humanReadableCover() const { return coverType().humanReadable
 QString KyArticle::humanReadablePaperType() const { return paperType().humanReadableName(); }
 QString KyArticle::humanReadableSpaceMagnitude() const { return spaceMagnitude().humanReadableName(); }
 KyPaperAndBinding KyArticle::paperAndBinding() const { return KyPaperAndBinding(paperType(), pageBinding()); }
+
+KyBarcodeDefinitionList KyArticle::barcodeDefinitions() const
+{
+    KyBarcodeDefinitionList barcodes = d->articleDefinition().barcodeDefinitions();
+    barcodes.updateDefinitions(d->description()->barcodeDefinitions());
+    return barcodes;
+}
+
+KyQualityScale KyArticle::qualityOnScaleForPPMM(double pixelsPerMM) const
+{
+    const KyAPMArticleDefinition definition = d->articleDefinition();
+    return definition.isValid() ? definition.qualityScaleForPixelPerMM(pixelsPerMM) : KyQualityScaleNotRated;
+}
 
 KyThematicCategorySet KyArticle::allowedJigCategories(const KyPageType &pageType, const KyJigType &jigType) const
 {

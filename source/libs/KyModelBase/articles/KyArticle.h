@@ -275,14 +275,24 @@ public:
     int printDPI() const;
     QSize printSizeInMM() const;
     QSize printSizeInPixel() const;
+    QSize printSizeInPixel(const KyCropType &cropType) const;
+    bool printSizeIs2By3() const;
+    bool printSizeIs3By4() const;
     double printSizeRatio() const;
     KyDistance spineWidth(unsigned pageCount) const;
+    // The largest point size a spine text may have at that page count.
+    int spineMaxFontHeight(unsigned pageCount, const QString &fontFamily) const;
     virtual QSize usablePrintSize(const KyPageType &pageType, int index) const;
     QString humanReadableBinding() const;
     QString humanReadableCover() const;
     QString humanReadablePaperType() const;
     QString humanReadableSpaceMagnitude() const;
     KyPaperAndBinding paperAndBinding() const;
+    // The catalogue's barcodes, those of the product description replacing
+    // or joining them.
+    KyBarcodeDefinitionList barcodeDefinitions() const;
+    // Not rated without a valid definition.
+    KyQualityScale qualityOnScaleForPPMM(double pixelsPerMM) const;
 
     // From the product-type description.
     bool horizontalPages() const;
@@ -358,6 +368,8 @@ public:
     QSize usablePrintSizeForBackgroundTemplate(bool spread) const;
     double backgroundRatio() const;
     QSize visibleSizeInPixel(const KyPageType &pageType) const;
+    // visibleSizeInPixel in the unit the user has chosen for layout sizes.
+    QSizeF usableLayoutingSize(const KyPageType &pageType) const;
     // Square when the page has no usable ratio.
     QSize optimumIconSize(int width) const;
     QSize optimumIconSizeSinglePage(int width) const;

@@ -361,14 +361,14 @@ KyAreaDecoration KyAreaDecoration::createFromPbd(const QDomElement &areaElement,
 
 KyAreaDecoration KyAreaDecoration::createFromPbdV3(const QDomElement &areaElement, KyModelLoaderError *errors,
                                                    const KyAreaType &areaType,
-                                                   const QVersionNumber &programVersion)
+                                                   const KyProgramVersion &programVersion)
 {
     Q_UNUSED(errors)
     KyAreaDecoration result;
     KyAreaDecorationImpl &r = *result.d;
     // That release printed every non-text area with the spot colour without
     // storing the flag.
-    if (programVersion == QVersionNumber(6, 2, 0) && areaType != KyAreaTypeTextArea)
+    if (programVersion == KyProgramVersion::decode(QStringLiteral("6.2.0")) && areaType != KyAreaTypeTextArea)
         r.applySpotColor = true;
     else
         r.applySpotColor = KyXMLParser::boolAttribute(areaElement, KySpotColor::ATTRIBUTE_NAME_APPLY, false);

@@ -7,6 +7,7 @@
 #include "KyIntRange.h"
 #include "KyShadowConfig.h"
 #include "KyTextArtConfig.h"
+#include "KyProgramVersion.h"
 #include "kymodelbase_export.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
-#include <QVersionNumber>
 
 class QDomElement;
 class KyAreaDecorationImpl;
@@ -89,7 +89,7 @@ public:
     // Reading never fails; the collector is accepted for the reader's sake.
     static KyAreaDecoration createFromPbd(const QDomElement &areaElement, KyModelLoaderError *errors);
     static KyAreaDecoration createFromPbdV3(const QDomElement &areaElement, KyModelLoaderError *errors,
-                                            const KyAreaType &areaType, const QVersionNumber &programVersion);
+                                            const KyAreaType &areaType, const KyProgramVersion &programVersion);
     static KyAreaDecoration createFromXml(const QDomElement &element);
     static KyIntRange frameBoundsFromXml(const QDomElement &element);
     void toPbd(QDomElement &areaElement) const;

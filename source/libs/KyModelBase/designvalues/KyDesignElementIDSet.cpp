@@ -1,6 +1,7 @@
 #include "KyDesignElementIDSet.h"
 
 #include "KyRegularExpression.h"
+#include "KyStringHelper.h"
 #include "KyXMLBuilder.h"
 #include "KyXMLLoader.h"
 
@@ -36,12 +37,8 @@ KyDesignElementIDSet KyDesignElementIDSet::parse(const QString &text)
 KyDesignElementIDSet KyDesignElementIDSet::parse(const QStringList &texts)
 {
     KyDesignElementIDSet result;
-    for (const QString &text : texts) {
-        bool ok = false;
-        const int id = text.trimmed().toInt(&ok, 10);
-        if (ok)
-            result.insert(KyDesignElementID(id));
-    }
+    for (int id : KyStringHelper::convertToIntList(texts))
+        result.insert(KyDesignElementID(id));
     return result;
 }
 

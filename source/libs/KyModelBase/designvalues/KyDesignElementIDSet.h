@@ -26,8 +26,8 @@ public:
     QString toCSV(bool masked) const;
 
     static KyDesignElementIDSet parse(const QString &text);
-    // Entries that are no whole decimal number are skipped; a literal 0 is
-    // kept, as nothing here judges validity.
+    // Nothing here judges validity: an entry that is empty or no whole
+    // decimal number becomes id 0, which is inserted like any other.
     static KyDesignElementIDSet parse(const QStringList &texts);
     // Every maximal run of decimal digits in the names, such as the ids that
     // older projects kept only inside their template names.

@@ -275,6 +275,8 @@ QStringList KyJigStatusRepository::designElementFolders()
 
 bool KyJigStatusRepository::mayDelete(const QFileInfo &file, const KyJigKey &key)
 {
+    if (!KyDirectoryConfig::instance()->isLocatedInWritableArea(file.absoluteFilePath()))
+        return false;
     const QString path = resolvedPath(file.absoluteFilePath());
     if (path == resolvedPath(currentFilePath()))
         return false;

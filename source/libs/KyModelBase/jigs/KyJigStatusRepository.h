@@ -70,9 +70,10 @@ protected:
     static QList<QFileInfo> effectiveFiles(KyJig *jig);
     // The writable folders below which design-element files may be deleted.
     static QStringList designElementFolders();
-    // Inside a design-element folder and, when the key names the element's
-    // source file, inside that file's folder. Compared after resolving links
-    // and "..", so a crafted path cannot reach out.
+    // In the program's writable area, inside a design-element folder and,
+    // when the key names the element's source file, inside that file's
+    // folder. Compared after resolving links and "..", so a crafted path
+    // cannot reach out.
     static bool mayDelete(const QFileInfo &file, const KyJigKey &key);
     static bool isDirEmpty(const QDir &dir);
     // Only ever removes a folder strictly below a design-element folder.

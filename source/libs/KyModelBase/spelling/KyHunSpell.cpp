@@ -248,40 +248,8 @@ std::string KyHunSpell::encoded(const QString &word) const
 
 void KyHunSpell::encodeInto(const QString &word, std::string &bytes) const
 {
-    if (m_codec) {
-        const QByteArray encoded = m_codec->fromUnicode(word);
-        bytes.assign(encoded.constData(), size_t(encoded.size()));
-        return;
-    }
-    // UTF-8 written straight into the reused buffer: a QByteArray per word
-    // was a measurable part of what the checker adds to hunspell.
-    bytes.clear();
-    const QChar *chars = word.constData();
-    const int size = word.size();
-    for (int i = 0; i < size; ++i) {
-        uint codePoint = chars[i].unicode();
-        if (chars[i].isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
-            ++i;
-        } else if (chars[i].isSurrogate()) {
-            codePoint = QChar::ReplacementCharacter;
-        }
-        if (codePoint < 0x80) {
-            bytes += char(codePoint);
-        } else if (codePoint < 0x800) {
-            bytes += char(0xC0 | (codePoint >> 6));
-            bytes += char(0x80 | (codePoint & 0x3F));
-        } else if (codePoint < 0x10000) {
-            bytes += char(0xE0 | (codePoint >> 12));
-            bytes += char(0x80 | ((codePoint >> 6) & 0x3F));
-            bytes += char(0x80 | (codePoint & 0x3F));
-        } else {
-            bytes += char(0xF0 | (codePoint >> 18));
-            bytes += char(0x80 | ((codePoint >> 12) & 0x3F));
-            bytes += char(0x80 | ((codePoint >> 6) & 0x3F));
-            bytes += char(0x80 | (codePoint & 0x3F));
-        }
-    }
+    const QByteArray encoded = m_codec ? m_codec->fromUnicode(word) : word.toUtf8();
+    bytes.assign(encoded.constData(), size_t(encoded.size()));
 }
 
 QString KyHunSpell::decoded(const std::string &word) const

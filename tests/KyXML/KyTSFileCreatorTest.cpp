@@ -171,22 +171,22 @@ void PrintTo(const FailureCase &row, std::ostream *out)
 }
 
 const FailureCase kFailureCases[] = {
-    {"folderMissing", [](const QString &folder) { return folder + QStringLiteral("/missing/x.ts"); }, 0},
+    {"folderMissing", [](const QString &folder) -> QString { return folder + QStringLiteral("/missing/x.ts"); }, 0},
     {"parentIsAFile",
-     [](const QString &folder) {
+     [](const QString &folder) -> QString {
          QFile plain(folder + QStringLiteral("/plain"));
          plain.open(QIODevice::WriteOnly);
          return plain.fileName() + QStringLiteral("/x.ts");
      },
      0},
     {"targetIsAFolder",
-     [](const QString &folder) {
+     [](const QString &folder) -> QString {
          QDir(folder).mkpath(QStringLiteral("x.ts/inside"));
          return folder + QStringLiteral("/x.ts");
      },
      0},
     {"diskFullOverAnExistingFile",
-     [](const QString &folder) {
+     [](const QString &folder) -> QString {
          const QString target = folder + QStringLiteral("/x.ts");
          QFile::copy(KyTest::dataFile(QStringLiteral("xml/ts/merged-de.ts")), target);
          return target;

@@ -140,7 +140,7 @@ TEST_F(KyJigTest, EffectiveCategorizationFollowsTheStatus)
 
 TEST_F(KyJigTest, ToolTipIsTheHintOutsideMasterMode)
 {
-    qunsetenv("KY_MASTER_MODE");
+    KyTest::ScopedEnvironment masterMode("KY_MASTER_MODE", QByteArray());
     const KyFakeJig jig(KyJigType(KyJigTypeClipart), 4400);
     EXPECT_EQ(jig.toolTip(), QStringLiteral("Drag me"));
 }
@@ -166,13 +166,9 @@ TEST_F(KyJigTest, ToolTipAddsTheObjectNumberAndTheMasterLine)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         settings->setUseExtendedTooltips(c.extended);
-        if (c.master)
-            qputenv("KY_MASTER_MODE", "1");
-        else
-            qunsetenv("KY_MASTER_MODE");
+        KyTest::ScopedEnvironment masterMode("KY_MASTER_MODE", c.master ? QByteArray("1") : QByteArray());
         EXPECT_EQ(jig.toolTip(), QString::fromUtf8(c.expected));
     }
-    qunsetenv("KY_MASTER_MODE");
     settings->setUseExtendedTooltips(savedExtended);
 }
 

@@ -3,6 +3,8 @@
 #include "KyJig.h"
 #include "KyJigRegistryAbstract.h"
 
+#include "KyTestSupport.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QTemporaryDir>
@@ -12,28 +14,16 @@
 class KyJigFolders
 {
 public:
-    KyJigFolders()
-    {
-        for (const char *name : {"KY_CONFIG_DIR", "KY_PRODUCTS_DIR", "KY_PROGRAMDATA_DIR"}) {
-            m_saved.insert(name, qgetenv(name));
-            qputenv(name, m_root.filePath(QString::fromLatin1(name)).toLocal8Bit());
-        }
-    }
-    ~KyJigFolders()
-    {
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            if (it.value().isNull())
-                qunsetenv(it.key());
-            else
-                qputenv(it.key(), it.value());
-        }
-    }
     QString path(const QString &relative) const { return m_root.filePath(relative); }
     bool isValid() const { return m_root.isValid(); }
 
 private:
+    QByteArray folder(const char *name) const { return m_root.filePath(QString::fromLatin1(name)).toLocal8Bit(); }
+
     QTemporaryDir m_root;
-    QHash<const char *, QByteArray> m_saved;
+    KyTest::ScopedEnvironment m_config{"KY_CONFIG_DIR", folder("KY_CONFIG_DIR")};
+    KyTest::ScopedEnvironment m_products{"KY_PRODUCTS_DIR", folder("KY_PRODUCTS_DIR")};
+    KyTest::ScopedEnvironment m_programData{"KY_PROGRAMDATA_DIR", folder("KY_PROGRAMDATA_DIR")};
 };
 
 class KyFakeJig : public KyJig

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,22 +20,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_configDir.isValid());
-        m_previousConfigDir = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_CONFIG_DIR", m_configDir.path().toLocal8Bit());
         KyModelBaseSettings::instance()->setReleaseArtworkRestrictions(false);
     }
 
     void TearDown() override
     {
         KyModelBaseSettings::instance()->setReleaseArtworkRestrictions(false);
-        if (m_previousConfigDir.isNull())
-            qunsetenv("KY_CONFIG_DIR");
-        else
-            qputenv("KY_CONFIG_DIR", m_previousConfigDir);
     }
 
     QTemporaryDir m_configDir;
-    QByteArray m_previousConfigDir;
+    KyTest::ScopedEnvironment m_configVariable{"KY_CONFIG_DIR", m_configDir.path().toLocal8Bit()};
 };
 
 TEST_F(KyModelBaseInitializerTest, RegisteredWhileTheLibraryLoads)

@@ -3,12 +3,12 @@
 #include "KyDirectoryConfig.h"
 #include "KyFontConfig.h"
 #include "KyFontCreator.h"
+#include "KyMayRunConcurrently.h"
 #include "KyPDFPrinter.h"
 #include "KyResourceFile.h"
 #include "KyXMLBuilder.h"
 #include "KyXMLLoader.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextStream>
-#include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -28,11 +26,6 @@ namespace {
 const QString comment = QStringLiteral(
     "Don't touch this file if you do not know what you are doing. Putting a font on the 'good' list if it is "
     "'bad' will cause unproducable orders!");
-
-// Taken once: the global pool is shared with every other parallel job of
-// the program, and nested parallel work from busy worker threads would only
-// queue behind itself.
-const int parallelThreadLimit = 3 * QThread::idealThreadCount();
 
 QStringList sortedDistinct(QStringList list)
 {
@@ -314,9 +307,7 @@ void KyFontTester::notifyThatThisFilesHaveChanged(const QList<QFileInfo> &files)
         return;
     QMutexLocker locker(&myMutex);
     QList<int> ids;
-    const bool mainThread = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (mainThread || QThreadPool::globalInstance()->activeThreadCount() < parallelThreadLimit) {
+    if (kyMayRunConcurrently()) {
         ids = QtConcurrent::blockingMappedReduced<QList<int>>(
             files, &KyFontTester::addAppFont, [](QList<int> &result, int id) { result.append(id); },
             QtConcurrent::OrderedReduce);
@@ -355,7 +346,7 @@ void KyFontTester::testFonts(const QStringList &families)
     bool changed = false;
     if (!config->onlyPretestedFontsAllowed()) {
         for (const QString &family : families) {
-            if (isFontInList(family, m_goodFonts) || isFontInList(family, m_badFonts))
+            if (isAlreadyTested(family))
                 continue;
             if (checkFont(family))
                 m_goodFonts.append(family);

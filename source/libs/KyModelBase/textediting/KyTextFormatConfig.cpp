@@ -8,15 +8,15 @@
 #include "KyFontSizeAction.h"
 #include "KyScalarAction.h"
 #include "KyTextFormatActionFactory.h"
+#include "KyTextFormatImpl.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QSizeF>
 
 namespace {
 using Id = KyTextFormatActionFactory;
 
-constexpr int kNoFontSize = 2147483647;
-constexpr int kBoldAbove = 57;
 constexpr Qt::Alignment kVerticalMask = Qt::AlignVertical_Mask;
 
 // Blocks the action's own change signal while a control shows a value, and
@@ -26,9 +26,8 @@ void silently(Action *action, Update update)
 {
     if (!action)
         return;
-    const bool wasBlocked = action->blockSignals(true);
+    const QSignalBlocker blocker(action);
     update(action);
-    action->blockSignals(wasBlocked);
 }
 
 template <typename Action>
@@ -211,7 +210,7 @@ void KyTextFormatConfig::configure(const KyTextFormat &theTextFormat, const KyIn
     silentUpdateTextLineHeight(theTextFormat.lineHeight(), minimumLineHeight);
     silentUpdateTextLetterSpacing(theTextFormat.letterSpacing());
     silentUpdateTextHighlighting(font);
-    if (!font.family().isEmpty() && font.pointSize() != kNoFontSize)
+    if (!font.family().isEmpty() && font.pointSize() != KyFontSizeAction::NoSize)
         m_current.setFont(font);
     signalIf(m_current.setAlignment(theTextFormat.alignment()));
     m_current.setOutlineConfig(theTextFormat.outlineConfig());
@@ -251,7 +250,7 @@ void KyTextFormatConfig::silentUpdateFontSize(const KyTextFormat &format, const 
 {
     silently(actionOfClass<KyFontSizeAction>(Id::FontSize), [&](KyFontSizeAction *action) {
         action->setFontSizeRange(range);
-        action->setFontSize(format.fontSizeDefined() ? font.pointSize() : kNoFontSize);
+        action->setFontSize(format.fontSizeDefined() ? font.pointSize() : KyFontSizeAction::NoSize);
     });
 }
 
@@ -295,8 +294,8 @@ void KyTextFormatConfig::silentUpdateAlignment(const KyTextFormat &format)
 
 void KyTextFormatConfig::silentUpdateTextHighlighting(const QFont &font)
 {
-    setActionChecked(Id::Bold, font.weight() > kBoldAbove);
-    setActionChecked(Id::Italic, font.style() != QFont::StyleNormal);
+    setActionChecked(Id::Bold, KyTextFormatImpl::isBold(font));
+    setActionChecked(Id::Italic, KyTextFormatImpl::isItalic(font));
     setActionChecked(Id::Underline, font.underline());
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int horizontalBits = 0x1F;
-constexpr int verticalBits = 0x1E0;
+constexpr int horizontalBits = Qt::AlignHorizontal_Mask;
+constexpr int verticalBits = Qt::AlignVertical_Mask;
 
 // Qt's descriptions have the family and nine fields, or ten when the font
 // has a style name (Qt 5.13 and later).

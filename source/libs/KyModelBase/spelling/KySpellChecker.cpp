@@ -2,9 +2,6 @@
 
 #include "KyHunSpell.h"
 
-#include <QAtomicPointer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -76,14 +73,9 @@ KySpellChecker::~KySpellChecker() = default;
 
 KySpellChecker *KySpellChecker::instance()
 {
-    static QAtomicPointer<KySpellChecker> checker;
-    static QMutex creation;
-    if (KySpellChecker *existing = checker.loadAcquire())
-        return existing;
-    QMutexLocker lock(&creation);
-    if (!checker.loadAcquire())
-        checker.storeRelease(new KyHunSpell);
-    return checker.loadAcquire();
+    // A function-local static is made once, and other threads wait for it.
+    static KySpellChecker *const checker = new KyHunSpell;
+    return checker;
 }
 
 bool KySpellChecker::isWrong(int position, QTextDocument *document)

@@ -80,11 +80,9 @@ void KyTextSettings::loadSettings()
     setSpellCheckingDictionary(readEntry(kDictionaryKey, QString()).toString());
     if (readEntry(kSpellCheckerKey).isValid()) {
         const bool on = readBoolEntry(kSpellCheckerKey, true);
-        m_spellChecking = on;
-        if (!findDictionary() && on) {
-            m_spellChecking = false;
+        setSpellChecking(on);
+        if (on && !m_spellChecking)
             writeEntry(kSpellCheckerKey, false);
-        }
         return;
     }
     // First run: the installation decides.

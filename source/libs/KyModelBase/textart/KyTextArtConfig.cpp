@@ -79,10 +79,11 @@ void KyTextArtConfig::setDirection(bool direction)
 
 bool KyTextArtConfig::apply(const KyTextArtConfig &other)
 {
-    // Compared before detaching, so that an equal setting keeps sharing its record.
+    // An equal setting keeps its record; a different one shares the other's.
     if (*this == other)
         return false;
-    return d->apply(*other.d);
+    d = other.d;
+    return true;
 }
 
 KyTextArtConfig KyTextArtConfig::createFromPbd(const QDomElement &parent)

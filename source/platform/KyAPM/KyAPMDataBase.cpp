@@ -111,19 +111,21 @@ const KyProductAbstract *KyAPMDataBase::firstValidProductAbstract() const
     });
 }
 
+static auto dependsOnWithClass(const KyArticleId &articleId, const KyArticleClass &mask)
+{
+    return [&articleId, &mask](const KyProductAbstract &p) {
+        return p.dependsOn().contains(articleId) && p.articleClass().matches(mask);
+    };
+}
+
 KyProductList KyAPMDataBase::findDependentProducts(const KyArticleId &articleId, const KyArticleClass &mask) const
 {
-    return select([&](const KyProductAbstract &p) {
-        return p.dependsOn().contains(articleId) && p.articleClass().matches(mask);
-    });
+    return select(dependsOnWithClass(articleId, mask));
 }
 
 bool KyAPMDataBase::existsDependentProduct(const KyArticleId &articleId, const KyArticleClass &mask) const
 {
-    return first([&](const KyProductAbstract &p) {
-               return p.dependsOn().contains(articleId) && p.articleClass().matches(mask);
-           })
-        != nullptr;
+    return first(dependsOnWithClass(articleId, mask)) != nullptr;
 }
 
 const KyProductAbstract *KyAPMDataBase::findDependentProduct(const KyArticleId &articleId,

@@ -277,9 +277,7 @@ KyAPMArticleDefinition KyArticle::articleDefinition() const
 KyPageCountOrganization KyArticle::pageCountOrganization() const
 {
     const bool canBuyPages = hasArticleClass(KyArticleClass(KyArticleClassSlipcase))
-        || !KyAPMDataBase::instance()
-                ->findDependentProducts(d->articleId(), KyArticleClass(KyArticleClassPagePackageAddOn))
-                .isEmpty();
+        || existsDependentArticle(KyArticleClass(KyArticleClassPagePackageAddOn));
     KyPageCountOrganization organization = d->articleDefinition().pageCountOrganization().clone(!canBuyPages);
     organization -= d->description()->extraProductionPageCount();
     return organization;
@@ -330,9 +328,7 @@ bool KyArticle::hasAddOrRemoveScenesButtons() const
                                                    | KyArticleClassNatureBundle));
     if (!d->description()->articleClass().matches(scenes))
         return false;
-    const KyProductList packages = KyAPMDataBase::instance()->findDependentProducts(
-        d->articleId(), KyArticleClass(KyArticleClassPagePackageAddOn));
-    return !packages.isEmpty() && createFromProductAbstract(packages.first()).isValid();
+    return findPagePackage().isValid();
 }
 
 bool KyArticle::startsWithLeftPage() const
@@ -535,7 +531,7 @@ KyProductList KyArticle::addOns() const
 
 bool KyArticle::canHaveAddOns() const
 {
-    return !addOns().isEmpty();
+    return existsDependentArticle(KyArticleClass(KyArticleClassEnum(KyArticleClassAddOn | KyArticleClassSlipcase)));
 }
 
 KyArticle KyArticle::findDependentArticle(const KyPriceClass &priceClass) const

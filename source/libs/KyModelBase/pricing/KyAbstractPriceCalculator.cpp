@@ -261,13 +261,9 @@ bool KyAbstractPriceCalculator::isOrderable(const KyAPMPriceKey &priceKey) const
     KyOrderStatistic statistic;
     statistic.add(main, 1);
     statistic.add(boughtMapAreas(), 1);
-    const int packages = countPagePackages();
-    if (packages > 0)
-        statistic.add(main.findPagePackage(), packages);
+    statistic.add(boughtPagePackages(), 1);
     statistic.add(boughtTemplates(), 1);
-    const int videoAreas = countVideoAreas();
-    if (videoAreas > 0)
-        statistic.add(findVideoAddOn(), videoAreas);
+    statistic.add(boughtVideoAreas(), 1);
     statistic.add(boughtSpotColor(), 1);
     return statistic.createBill(main.shippingGroupId(), status, KyExpressTypeStandard).isValid();
 }

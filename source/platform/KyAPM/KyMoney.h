@@ -57,6 +57,9 @@ public:
     // Negative amounts carry no price: callers that compute with plain
     // integers mark "no price" as -1.
     bool hasPrice() const { return m_valid && m_amount >= 0; }
+    // This amount when it is a price, else zero: what a sum counts for an
+    // item its price list does not price.
+    KyMoney orZero() const { return hasPrice() ? *this : KyMoney(); }
 
     // The amount in the money text format without currency, "12.99";
     // empty when invalid.

@@ -92,9 +92,7 @@ KyAbstractAddOn KyAbstractAddOnList::findAddOnByArticleClass(const KyArticle &pr
             continue;
         // An add-on the current price list does not price still counts, as
         // a free one.
-        KyMoney price = dependent.price();
-        if (!price.isValid())
-            price = KyMoney();
+        const KyMoney price = dependent.price().orZero();
         // ">=": among equally priced add-ons the last one wins.
         if (price >= bestPrice) {
             found = addOn;

@@ -51,13 +51,6 @@ void warnNoArticleId()
     qWarning().noquote() << QStringLiteral("Konnte keine ArtikelId-Schreiben, weil der Artikel nicht existiert");
 }
 
-// A dependent article without a price in the current price list is shown
-// and summed as free rather than spoiling the whole sum.
-KyMoney priceOrZero(const KyArticle &article)
-{
-    const KyMoney price = article.price();
-    return price.hasPrice() ? price : KyMoney();
-}
 } // namespace
 
 KyArticle::KyArticle()
@@ -643,7 +636,8 @@ QList<KySpotColor> KyArticle::availableSpotColors() const
 KyMoney KyArticle::priceOfDependendArticle(const KyPriceClass &priceClass) const
 {
     const KyArticle dependent = findDependentArticle(priceClass);
-    return dependent.isValid() ? priceOrZero(dependent) : KyMoney();
+    // Without a price in the current list it is shown and summed as free.
+    return dependent.price().orZero();
 }
 
 KyMoney KyArticle::priceOfDependendArticles(const KyPriceClassSet &priceClasses) const
@@ -664,7 +658,7 @@ KyMoney KyArticle::priceOfDependendArticles(const QList<KySpotColor> &spotColors
     for (const KySpotColor &spotColor : spotColors) {
         if (spotColor.isNull())
             continue;
-        const KyMoney price = priceOrZero(spotColorAddOn(spotColor));
+        const KyMoney price = spotColorAddOn(spotColor).price().orZero();
         if (price > highest)
             highest = price;
     }
@@ -881,9 +875,7 @@ void KyArticle::toPbd(QDomElement &element) const
 {
     toArtIdAttribute(element);
     element.setAttribute(QStringLiteral("productname"), orderTxtName());
-    const KyProductAbstract *product = d->productAbstract();
-    const QString editorName = product ? product->editorName() : QString();
-    element.setAttribute(QStringLiteral("article_name"), QString::fromLatin1(QUrl::toPercentEncoding(editorName)));
+    element.setAttribute(QStringLiteral("article_name"), QString::fromLatin1(QUrl::toPercentEncoding(editorName())));
 }
 
 KyArticle KyArticle::createFromExpressKey(const QString &expressKey)

@@ -27,7 +27,7 @@ QString KyArticleVariationListModelBinding::text(int row) const
 
 QString KyArticleVariationListModelBinding::humanReadableCover(const KyArticle &article)
 {
-    return article.coverType().humanReadableName();
+    return article.humanReadableCover();
 }
 
 bool KyArticleVariationListModelBinding::lessThanBinding(const KyArticle &a, const KyArticle &b)

@@ -31,5 +31,5 @@ QString KyArticleVariationListModelPaper::text(int row) const
 
 QString KyArticleVariationListModelPaper::humanReadablePaper(const KyArticle &article)
 {
-    return KyPaperAndBinding(article.paperType(), article.pageBinding()).describe();
+    return article.paperAndBinding().describe();
 }

@@ -35,7 +35,7 @@ QString KyArticleVariationListModelSpaceMagnitude::text(int row) const
 QString KyArticleVariationListModelSpaceMagnitude::humanReadableSize(const KyArticle &article)
 {
     if (useSpaceMagnitudeForVisibleText(article))
-        return article.spaceMagnitude().humanReadableName();
+        return article.humanReadableSpaceMagnitude();
     return visibleSizeDescription(article);
 }
 

@@ -11,16 +11,6 @@
 
 #include <QDebug>
 
-namespace {
-
-// The amount when it is a price, else nothing.
-KyMoney pricedOrZero(const KyMoney &money)
-{
-    return money.hasPrice() ? money : KyMoney();
-}
-
-} // namespace
-
 KyAbstractPriceCalculator::~KyAbstractPriceCalculator() = default;
 
 KyAPMPriceKey KyAbstractPriceCalculator::defaultPriceKey() const
@@ -214,7 +204,7 @@ KyMoney KyAbstractPriceCalculator::priceOfDesignStyle(const KyAPMPriceKey &price
     for (const KyPriceClass &priceClass : styles) {
         const KyArticle style = main.findDependentArticle(priceClass);
         if (style.isValid())
-            total += pricedOrZero(style.price(priceKey));
+            total += style.price(priceKey).orZero();
     }
     return total;
 }
@@ -228,7 +218,7 @@ KyMoney KyAbstractPriceCalculator::priceOfFlyLeaf(const KyAPMPriceKey &priceKey)
     const KyConfiguredArticleVariant variant = flyLeaf.possibleVariants(KyPriceClass()).variant(flyLeafVariant());
     if (variant.isNotAccountable())
         return KyMoney();
-    return pricedOrZero(flyLeaf.price(priceKey));
+    return flyLeaf.price(priceKey).orZero();
 }
 
 KyMoney KyAbstractPriceCalculator::unitPrice(const KyAPMPriceKey &priceKey) const
@@ -237,7 +227,7 @@ KyMoney KyAbstractPriceCalculator::unitPrice(const KyAPMPriceKey &priceKey) cons
     total += priceOfVideoAreas(priceKey);
     total += priceOfGeoMapAreas(priceKey);
     total += priceOfContents(priceKey);
-    total += pricedOrZero(priceOfProduct(priceKey));
+    total += priceOfProduct(priceKey).orZero();
     total += priceOfPagePackages(priceKey);
     total += priceOfFlyLeaf(priceKey);
     total += priceOfDesignStyle(priceKey);

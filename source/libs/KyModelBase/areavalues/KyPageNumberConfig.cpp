@@ -194,9 +194,9 @@ void KyPageNumberConfig::buildXML(QDomElement &parent) const
     const QFont font = m_textFormat.font();
     element.setAttribute(QStringLiteral("position"), m_position);
     element.setAttribute(QStringLiteral("format"), int(m_format));
-    element.setAttribute(QStringLiteral("margin"), QString::number(m_textFormat.indentMargin().value()));
-    element.setAttribute(QStringLiteral("verticalMargin"),
-                         QString::number(m_textFormat.verticalIndentMargin().value()));
+    KyXMLBuilder::addAttribute(element, QStringLiteral("margin"), m_textFormat.indentMargin(), KyDistanceUnitBase);
+    KyXMLBuilder::addAttribute(element, QStringLiteral("verticalMargin"), m_textFormat.verticalIndentMargin(),
+                               KyDistanceUnitBase);
     element.setAttribute(QStringLiteral("fontfamily"), font.family());
     element.setAttribute(QStringLiteral("fontsize"), font.pointSize());
     element.setAttribute(QStringLiteral("fontbold"), font.weight() > 57 ? 1 : 0);

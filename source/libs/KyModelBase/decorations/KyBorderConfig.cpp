@@ -339,8 +339,8 @@ QDomElement KyBorderConfig::buildXML(QDomNode &parent) const
         return QDomElement();
     QDomElement border = KyXMLBuilder::buildDomElement(parent, QStringLiteral("border"));
     border.setAttribute(QStringLiteral("color"), colorName(d->color));
-    border.setAttribute(QStringLiteral("width"), QString::number(d->width.value()));
-    border.setAttribute(QStringLiteral("gap"), QString::number(d->gap.value()));
+    KyXMLBuilder::addAttribute(border, QStringLiteral("width"), d->width, KyDistanceUnitBase);
+    KyXMLBuilder::addAttribute(border, QStringLiteral("gap"), d->gap, KyDistanceUnitBase);
     border.setAttribute(QStringLiteral("position"), d->position.encode());
     border.setAttribute(QStringLiteral("enabled"), QStringLiteral("1"));
     border.setAttribute(KySpotColor::ATTRIBUTE_NAME_APPLY, flag(d->applySpotColor));

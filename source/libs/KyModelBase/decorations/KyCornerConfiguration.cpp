@@ -74,7 +74,7 @@ KyCornerConfiguration KyCornerConfiguration::createFromXML(const QDomElement &el
 QDomElement KyCornerConfiguration::toXml(QDomNode &parent) const
 {
     QDomElement corner = KyXMLBuilder::buildDomElement(parent, QStringLiteral("corner"));
-    corner.setAttribute(QStringLiteral("length"), QString::number(m_extent.value(), 'g', 6));
+    KyXMLBuilder::addAttribute(corner, QStringLiteral("length"), m_extent, KyDistanceUnitBase);
     corner.setAttribute(QStringLiteral("shape"), m_shape.encode());
     return corner;
 }

@@ -136,7 +136,7 @@ QPen KyOutlineConfig::createPen() const
 QDomElement KyOutlineConfig::buildXML(QDomNode &parent) const
 {
     QDomElement outline = KyXMLBuilder::buildDomElement(parent, QStringLiteral("outline"));
-    outline.setAttribute(QStringLiteral("width"), QString::number(d->width.value(), 'g', 6));
+    KyXMLBuilder::addAttribute(outline, QStringLiteral("width"), d->width, KyDistanceUnitBase);
     if (d->color.isValid() && d->color.alpha() != 0)
         outline.setAttribute(QStringLiteral("color"), d->color.name(QColor::HexArgb));
     return outline;

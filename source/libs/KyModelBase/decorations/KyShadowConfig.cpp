@@ -322,22 +322,22 @@ void KyShadowConfig::toPBD(QDomNode &parent) const
         return;
     QDomElement shadow = KyXMLBuilder::buildDomElement(parent, QStringLiteral("shadow"));
     shadow.setAttribute(QStringLiteral("shadowEnabled"), flag(isValid()));
-    shadow.setAttribute(QStringLiteral("shadowDistance"), QString::number(d->distance.value()));
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("shadowDistance"), d->distance, KyDistanceUnitBase);
     shadow.setAttribute(QStringLiteral("shadowAngle"), d->angle.degrees());
     shadow.setAttribute(QStringLiteral("shadowIntensity"), d->intensity);
-    shadow.setAttribute(QStringLiteral("shadowBlurNew"), QString::number(d->blur.value()));
-    shadow.setAttribute(QStringLiteral("shadowWidthInMM"), QString::number(d->overhang.value(kMillimetre)));
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("shadowBlurNew"), d->blur, KyDistanceUnitBase);
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("shadowWidthInMM"), d->overhang, kMillimetre);
 }
 
 QDomElement KyShadowConfig::buildXML(QDomNode &parent) const
 {
     QDomElement shadow = KyXMLBuilder::buildDomElement(parent, QStringLiteral("shadow"));
     shadow.setAttribute(QStringLiteral("enabled"), flag(d->enabled));
-    shadow.setAttribute(QStringLiteral("distance"), QString::number(d->distance.value()));
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("distance"), d->distance, KyDistanceUnitBase);
     shadow.setAttribute(QStringLiteral("angle"), d->angle.degrees());
     shadow.setAttribute(QStringLiteral("intensity"), d->intensity);
-    shadow.setAttribute(QStringLiteral("blur"), QString::number(d->blur.value()));
-    shadow.setAttribute(QStringLiteral("shadowWidthInMM"), QString::number(d->overhang.value(kMillimetre)));
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("blur"), d->blur, KyDistanceUnitBase);
+    KyXMLBuilder::addAttribute(shadow, QStringLiteral("shadowWidthInMM"), d->overhang, kMillimetre);
     return shadow;
 }
 

@@ -29,27 +29,6 @@ QString joined(const QString &folder, const QString &name)
     return name.isEmpty() ? folder : QDir::cleanPath(folder + QLatin1Char('/') + name);
 }
 
-// Canonical path of the file or folder, or of its nearest existing
-// ancestor with the rest appended, so a path that is gone still compares
-// safely. The path must be absolute and clean.
-QString resolvedPath(const QString &path)
-{
-    QString rest;
-    QString current = path;
-    while (!current.isEmpty()) {
-        const QFileInfo info(current);
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty())
-            return rest.isEmpty() ? canonical : canonical + rest;
-        const QString parent = info.absolutePath();
-        if (parent == current)
-            break;
-        rest.prepend(QLatin1Char('/') + info.fileName());
-        current = parent;
-    }
-    return QString();
-}
-
 QString installedResourceRoot()
 {
     return root("KY_RESOURCE_DIR", [] {
@@ -118,11 +97,31 @@ QString KyDirectoryConfig::userDictionary() const
     return joined(configDirectory(), QStringLiteral("dictionary"));
 }
 
+QString KyDirectoryConfig::resolvedPath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString rest;
+    QString current = QDir::cleanPath(QDir().absoluteFilePath(path));
+    while (!current.isEmpty()) {
+        const QFileInfo info(current);
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : canonical + rest;
+        const QString parent = info.absolutePath();
+        if (parent == current)
+            break;
+        rest.prepend(QLatin1Char('/') + info.fileName());
+        current = parent;
+    }
+    return QString();
+}
+
 bool KyDirectoryConfig::isLocatedInWritableArea(const QString &path) const
 {
     if (path.isEmpty())
         return false;
-    const QString resolved = resolvedPath(QDir::cleanPath(QDir().absoluteFilePath(path)));
+    const QString resolved = resolvedPath(path);
     if (resolved.isEmpty())
         return false;
     const QStringList roots{configDirectory(), productsDir(true), programDataTAVPath(), temporaryDirectory()};

@@ -49,6 +49,10 @@ public:
     // the program may delete it. Links are resolved first: a link inside
     // pointing outside does not count.
     bool isLocatedInWritableArea(const QString &path) const;
+    // Canonical path of the file or folder, or of its nearest existing
+    // ancestor with the rest appended, so a path that is gone still compares
+    // safely with folders; empty for an empty path or when nothing of it exists.
+    static QString resolvedPath(const QString &path);
     // True when the environment variable KY_UNIT_TEST is set to anything but
     // "0" (the test runner sets it): code that would open a dialog skips it.
     bool weAreAUnitTest() const;

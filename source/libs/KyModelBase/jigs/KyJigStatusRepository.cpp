@@ -12,6 +12,8 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <algorithm>
+
 namespace {
 
 const QString fileName = QStringLiteral("recycle_bin.xml");
@@ -19,18 +21,6 @@ const QString rootTag = QStringLiteral("recycle_bin");
 const QString elementTag = QStringLiteral("element");
 const QString keyTag = QStringLiteral("key");
 const QString valueTag = QStringLiteral("value");
-
-// Canonical path of the file or folder, or of the nearest existing parent
-// with the rest appended, so a path that is gone still compares safely.
-QString resolvedPath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
-    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return parent.isEmpty() ? QString() : parent + QLatin1Char('/') + info.fileName();
-}
 
 bool isBelow(const QString &path, const QString &folder, bool strictly)
 {
@@ -273,21 +263,25 @@ QStringList KyJigStatusRepository::designElementFolders()
     return {config->resource(QString(), true), config->productsDir(true)};
 }
 
+bool KyJigStatusRepository::isInDesignElementFolder(const QString &resolvedPath)
+{
+    const QStringList folders = designElementFolders();
+    return std::any_of(folders.cbegin(), folders.cend(), [&resolvedPath](const QString &folder) {
+        return isBelow(resolvedPath, KyDirectoryConfig::resolvedPath(folder), true);
+    });
+}
+
 bool KyJigStatusRepository::mayDelete(const QFileInfo &file, const KyJigKey &key)
 {
     if (!KyDirectoryConfig::instance()->isLocatedInWritableArea(file.absoluteFilePath()))
         return false;
-    const QString path = resolvedPath(file.absoluteFilePath());
-    if (path == resolvedPath(currentFilePath()))
+    const QString path = KyDirectoryConfig::resolvedPath(file.absoluteFilePath());
+    if (path == KyDirectoryConfig::resolvedPath(currentFilePath()))
         return false;
     if (!key.sourceFile().isEmpty()
-        && !isBelow(path, resolvedPath(QFileInfo(key.sourceFile()).absolutePath()), true))
+        && !isBelow(path, KyDirectoryConfig::resolvedPath(QFileInfo(key.sourceFile()).absolutePath()), true))
         return false;
-    for (const QString &folder : designElementFolders()) {
-        if (isBelow(path, resolvedPath(folder), true))
-            return true;
-    }
-    return false;
+    return isInDesignElementFolder(path);
 }
 
 bool KyJigStatusRepository::isDirEmpty(const QDir &dir)
@@ -299,11 +293,8 @@ void KyJigStatusRepository::deleteDirIfEmpty(const QDir &dir)
 {
     if (!isDirEmpty(dir))
         return;
-    const QString path = resolvedPath(dir.absolutePath());
-    bool inside = false;
-    for (const QString &folder : designElementFolders())
-        inside = inside || isBelow(path, resolvedPath(folder), true);
-    if (!inside)
+    const QString path = KyDirectoryConfig::resolvedPath(dir.absolutePath());
+    if (!isInDesignElementFolder(path))
         return;
     QDir parent(dir);
     if (parent.cdUp())

@@ -70,6 +70,8 @@ protected:
     static QList<QFileInfo> effectiveFiles(KyJig *jig);
     // The writable folders below which design-element files may be deleted.
     static QStringList designElementFolders();
+    // A resolved path strictly inside one of those folders.
+    static bool isInDesignElementFolder(const QString &resolvedPath);
     // In the program's writable area, inside a design-element folder and,
     // when the key names the element's source file, inside that file's
     // folder. Compared after resolving links and "..", so a crafted path

@@ -15,10 +15,10 @@
 #include "KyPageSizeSpec.h"
 #include "KyPaperType.h"
 #include "KyQualityScale.h"
+#include "KySharedRecord.h"
 #include "KySpaceMagnitude.h"
 
 #include <QSet>
-#include <QSharedDataPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -141,7 +141,7 @@ public:
     KyAPMArticleConditions furtherConditions() const;
 
 private:
-    QSharedDataPointer<KyAPMArticleDefinitionImpl> d;
+    KySharedRecord<KyAPMArticleDefinitionImpl> d;
 };
 
 Q_DECLARE_SHARED(KyAPMArticleDefinition)

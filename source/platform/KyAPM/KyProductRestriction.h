@@ -6,9 +6,9 @@
 #include "KyEmptyMeansAllSet.h"
 #include "KyOrientation.h"
 #include "KyPageBinding.h"
+#include "KySharedRecord.h"
 #include "KySpaceMagnitude.h"
 
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyProductAbstract;
@@ -90,7 +90,7 @@ public:
     bool operator!=(const KyProductRestriction &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyProductRestrictionImpl> d;
+    KySharedRecord<KyProductRestrictionImpl> d;
 };
 
 Q_DECLARE_SHARED(KyProductRestriction)

@@ -3,6 +3,8 @@
 class KyErrorEventImpl : public QSharedData
 {
 public:
+    // What a moved-from event reads as.
+    KyErrorEventImpl() = default;
     KyErrorEventImpl(KyErrorType type, const QString &text, int number)
         : type(type)
         , text(text)
@@ -10,9 +12,9 @@ public:
     {
     }
 
-    KyErrorType type;
+    KyErrorType type = KyErrorType::Other;
     QString text;
-    int number;
+    int number = 0;
 };
 
 KyErrorEvent::KyErrorEvent(KyErrorType type, const QString &text, int number)

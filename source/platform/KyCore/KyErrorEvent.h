@@ -1,8 +1,8 @@
 #pragma once
 
+#include "KySharedRecord.h"
 #include "kycore_export.h"
 
-#include <QSharedDataPointer>
 #include <QString>
 
 enum class KyErrorType {
@@ -34,7 +34,7 @@ public:
     int number() const;
 
 private:
-    QSharedDataPointer<KyErrorEventImpl> d;
+    KySharedRecord<KyErrorEventImpl> d;
 };
 
 Q_DECLARE_SHARED(KyErrorEvent)

@@ -4,6 +4,7 @@
 #include "KyGPXTrackPoint.h"
 #include "KyGPXTrackSegment.h"
 #include "KyGPXTrackShape.h"
+#include "KySharedRecord.h"
 #include "kygeolocation_export.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMetaType>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyGPXTrackImpl;
@@ -98,7 +98,7 @@ protected:
     QDomElement buildTrackElement(QDomElement parent) const;
 
 private:
-    QSharedDataPointer<KyGPXTrackImpl> d;
+    KySharedRecord<KyGPXTrackImpl> d;
 };
 
 Q_DECLARE_SHARED(KyGPXTrack)

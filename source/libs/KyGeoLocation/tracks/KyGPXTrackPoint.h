@@ -2,11 +2,11 @@
 
 #include "KyGPXTrackElement.h"
 #include "KyGeoPosition.h"
+#include "KySharedRecord.h"
 #include "kygeolocation_export.h"
 
 #include <QDateTime>
 #include <QDomElement>
-#include <QExplicitlySharedDataPointer>
 #include <QMetaType>
 #include <QString>
 
@@ -56,7 +56,7 @@ public:
     void toXml(QDomElement parent) const;
 
 private:
-    QExplicitlySharedDataPointer<KyGPXTrackPointImpl> d;
+    KyExplicitlySharedRecord<KyGPXTrackPointImpl> d;
 };
 
 Q_DECLARE_SHARED(KyGPXTrackPoint)

@@ -3,11 +3,11 @@
 #include "KyGeoPositionImpl.h"
 #include "KyLatitude.h"
 #include "KyLongitude.h"
+#include "KySharedRecord.h"
 #include "kygeolocation_export.h"
 
 #include <QMetaType>
 #include <QPointF>
-#include <QSharedDataPointer>
 #include <QString>
 
 class QDebug;
@@ -118,7 +118,7 @@ protected:
     KyLongitude longitudeDeviation(double kilometres) const;
 
 private:
-    QSharedDataPointer<KyGeoPositionImpl> d;
+    KySharedRecord<KyGeoPositionImpl> d;
 };
 
 Q_DECLARE_SHARED(KyGeoPosition)

@@ -6,11 +6,11 @@
 #include "KyImageFXs.h"
 #include "KyMirrorRule.h"
 #include "KyRotatedRect.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QPointF>
 #include <QRectF>
-#include <QSharedDataPointer>
 #include <QSize>
 #include <QSizeF>
 
@@ -72,7 +72,7 @@ public:
     bool operator!=(const KyAreaDescription &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyAreaDescriptionImpl> d;
+    KySharedRecord<KyAreaDescriptionImpl> d;
 };
 
 Q_DECLARE_SHARED(KyAreaDescription)

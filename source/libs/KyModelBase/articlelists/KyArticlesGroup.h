@@ -7,11 +7,11 @@
 #include "KyIndirectArticleDescription.h"
 #include "KyOrientation.h"
 #include "KyPageBinding.h"
+#include "KySharedRecord.h"
 #include "KySpaceMagnitude.h"
 #include "kymodelbase_export.h"
 
 #include <QDebug>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyArticleList;
@@ -91,7 +91,7 @@ public:
     void toTemplates2Format(QDomElement &element) const;
 
 private:
-    QSharedDataPointer<KyArticlesGroupImpl> d;
+    KySharedRecord<KyArticlesGroupImpl> d;
 };
 
 Q_DECLARE_SHARED(KyArticlesGroup)

@@ -41,6 +41,7 @@
 #include "KyProductionNumberingList.h"
 #include "KyProductList.h"
 #include "KyProductType.h"
+#include "KySharedRecord.h"
 #include "KyShippingGroupId.h"
 #include "KySpotColor.h"
 #include "KySurroundingDescription.h"
@@ -52,7 +53,6 @@
 #include <QDebug>
 #include <QList>
 #include <QSet>
-#include <QSharedDataPointer>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -416,7 +416,7 @@ public:
     KyArticle firstCompatibleArticle(const KyProductComparationCriterion &criterion) const;
 
 private:
-    QSharedDataPointer<KyArticleImpl> d;
+    KySharedRecord<KyArticleImpl> d;
 };
 
 Q_DECLARE_SHARED(KyArticle)

@@ -25,12 +25,6 @@ const QString kDecoration = QStringLiteral("decoration");
 const QString kFrameBounds = QStringLiteral("frameBounds");
 const QString kAlpha = QStringLiteral("alpha");
 
-const QExplicitlySharedDataPointer<KyAreaDecorationImpl> &nullRecord()
-{
-    static const QExplicitlySharedDataPointer<KyAreaDecorationImpl> record(new KyAreaDecorationImpl);
-    return record;
-}
-
 // Reads the frame range of a "frameBounds" child; the invalid range when
 // there is none.
 KyIntRange readFrameBounds(const QDomElement &parent)
@@ -63,10 +57,7 @@ bool sameTruth(const T &self, const T &a, const T &b)
 
 } // namespace
 
-KyAreaDecoration::KyAreaDecoration()
-    : d(nullRecord().data())
-{
-}
+KyAreaDecoration::KyAreaDecoration() = default;
 
 KyAreaDecoration::KyAreaDecoration(const KyBorderConfig &border, const KyShadowConfig &shadow, double alpha,
                                    bool applySpotColor, const KyCornersConfiguration &corners)

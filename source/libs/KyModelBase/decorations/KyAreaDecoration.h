@@ -6,6 +6,7 @@
 #include "KyCornersConfiguration.h"
 #include "KyIntRange.h"
 #include "KyShadowConfig.h"
+#include "KySharedRecord.h"
 #include "KyTextArtConfig.h"
 #include "KyProgramVersion.h"
 #include "kymodelbase_export.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QMetaType>
-#include <QSharedDataPointer>
 #include <QString>
 
 class QDomElement;
@@ -99,7 +99,7 @@ public:
     bool operator!=(const KyAreaDecoration &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyAreaDecorationImpl> d;
+    KySharedRecord<KyAreaDecorationImpl> d;
 };
 
 Q_DECLARE_SHARED(KyAreaDecoration)

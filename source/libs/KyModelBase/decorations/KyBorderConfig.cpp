@@ -43,27 +43,21 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Shared by every default-constructed border, so a fresh border costs no
-// allocation; function-local to be ready before any other static uses it.
-const QExplicitlySharedDataPointer<KyBorderConfigImpl> &noBorderRecord()
-{
-    static const QExplicitlySharedDataPointer<KyBorderConfigImpl> record([] {
-        auto *impl = new KyBorderConfigImpl;
-        impl->width = KyDistance(2.0);
-        impl->gap = KyDistance(10.0);
-        return impl;
-    }());
-    return record;
-}
-
 } // namespace
+
+// Shared by every default-constructed and moved-from border.
+template <>
+KyBorderConfigImpl *kyNewEmptyRecord<KyBorderConfigImpl>()
+{
+    auto *impl = new KyBorderConfigImpl;
+    impl->width = KyDistance(2.0);
+    impl->gap = KyDistance(10.0);
+    return impl;
+}
 
 const KyBorderConfig KyBorderConfig::NoBorder;
 
-KyBorderConfig::KyBorderConfig()
-    : d(noBorderRecord().data())
-{
-}
+KyBorderConfig::KyBorderConfig() = default;
 
 KyBorderConfig::KyBorderConfig(const QColor &color, const KyDistance &width,
                                const KyBorderPosition &position, bool enabled)

@@ -3,6 +3,7 @@
 #include "KyBorderPosition.h"
 #include "KyDistance.h"
 #include "KyRange.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@
 #include <QMetaType>
 #include <QPen>
 #include <QPointF>
-#include <QSharedDataPointer>
 #include <QSizeF>
 #include <QString>
 
@@ -98,7 +98,7 @@ protected:
     explicit KyBorderConfig(const QDomElement &element);
 
 private:
-    QSharedDataPointer<KyBorderConfigImpl> d;
+    KySharedRecord<KyBorderConfigImpl> d;
 };
 
 Q_DECLARE_SHARED(KyBorderConfig)

@@ -33,22 +33,9 @@ public:
     }
 };
 
-namespace {
-
-const QExplicitlySharedDataPointer<KyOutlineConfigImpl> &noOutlineRecord()
-{
-    static const QExplicitlySharedDataPointer<KyOutlineConfigImpl> record(new KyOutlineConfigImpl);
-    return record;
-}
-
-} // namespace
-
 const KyOutlineConfig KyOutlineConfig::NoOutline;
 
-KyOutlineConfig::KyOutlineConfig()
-    : d(noOutlineRecord().data())
-{
-}
+KyOutlineConfig::KyOutlineConfig() = default;
 
 KyOutlineConfig::KyOutlineConfig(const QColor &color, const KyDistance &width)
     : d(new KyOutlineConfigImpl)

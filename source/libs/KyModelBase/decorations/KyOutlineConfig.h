@@ -1,12 +1,12 @@
 #pragma once
 
 #include "KyDistance.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QColor>
 #include <QMetaType>
 #include <QPen>
-#include <QSharedDataPointer>
 
 class QDebug;
 class QDomElement;
@@ -50,7 +50,7 @@ public:
     bool operator!=(const KyOutlineConfig &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyOutlineConfigImpl> d;
+    KySharedRecord<KyOutlineConfigImpl> d;
 };
 
 Q_DECLARE_SHARED(KyOutlineConfig)

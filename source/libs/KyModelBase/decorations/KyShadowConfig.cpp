@@ -37,26 +37,22 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-const QExplicitlySharedDataPointer<KyShadowConfigImpl> &noShadowRecord()
-{
-    static const QExplicitlySharedDataPointer<KyShadowConfigImpl> record([] {
-        auto *impl = new KyShadowConfigImpl;
-        impl->distance = KyDistance(50.0);
-        impl->blur = KyDistance(5.0);
-        impl->overhang = KyDistance(40.0);
-        return impl;
-    }());
-    return record;
-}
-
 } // namespace
+
+// Shared by every default-constructed and moved-from shadow.
+template <>
+KyShadowConfigImpl *kyNewEmptyRecord<KyShadowConfigImpl>()
+{
+    auto *impl = new KyShadowConfigImpl;
+    impl->distance = KyDistance(50.0);
+    impl->blur = KyDistance(5.0);
+    impl->overhang = KyDistance(40.0);
+    return impl;
+}
 
 const KyShadowConfig KyShadowConfig::NoShadow;
 
-KyShadowConfig::KyShadowConfig()
-    : d(noShadowRecord().data())
-{
-}
+KyShadowConfig::KyShadowConfig() = default;
 
 KyShadowConfig::KyShadowConfig(bool enabled, const KyDistance &distance, const KyAngle &angle,
                                int intensity, const KyDistance &blur, const KyDistance &overhang)

@@ -3,13 +3,13 @@
 #include "KyAngle.h"
 #include "KyDistance.h"
 #include "KyRange.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QMap>
 #include <QMetaType>
 #include <QPointF>
 #include <QRectF>
-#include <QSharedDataPointer>
 #include <QSizeF>
 #include <QString>
 
@@ -98,7 +98,7 @@ protected:
     explicit KyShadowConfig(const QDomElement &element);
 
 private:
-    QSharedDataPointer<KyShadowConfigImpl> d;
+    KySharedRecord<KyShadowConfigImpl> d;
 };
 
 Q_DECLARE_SHARED(KyShadowConfig)

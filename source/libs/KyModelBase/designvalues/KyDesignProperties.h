@@ -4,11 +4,11 @@
 #include "KyDesignElementIDSet.h"
 #include "KyDesignPropertyKey.h"
 #include "KyJigType.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QDomElement>
 #include <QList>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyDesignPropertiesImpl;
@@ -66,7 +66,7 @@ protected:
     static bool isSafeInOrderTxt(const QString &text);
 
 private:
-    QSharedDataPointer<KyDesignPropertiesImpl> d;
+    KySharedRecord<KyDesignPropertiesImpl> d;
 };
 
 Q_DECLARE_SHARED(KyDesignProperties)

@@ -12,10 +12,7 @@ const QString elementTag = QStringLiteral("ClipartConfiguration");
 const QString mirrorAttribute = QStringLiteral("mirror");
 } // namespace
 
-KyClipartConfiguration::KyClipartConfiguration()
-    : d(null().d)
-{
-}
+KyClipartConfiguration::KyClipartConfiguration() = default;
 
 KyClipartConfiguration::KyClipartConfiguration(const KyColorReplacementInstructions &colorReplacements,
                                                const KyMirrorRule &mirrorRule, bool spotColorEnabled)
@@ -44,8 +41,7 @@ KyClipartConfiguration::~KyClipartConfiguration() = default;
 
 KyClipartConfiguration KyClipartConfiguration::null()
 {
-    static const KyClipartConfiguration nullConfiguration(new KyClipartConfigurationImpl);
-    return nullConfiguration;
+    return KyClipartConfiguration();
 }
 
 KyColorReplacementInstructions KyClipartConfiguration::colorReplacements() const

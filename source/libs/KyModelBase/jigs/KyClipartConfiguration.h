@@ -2,12 +2,12 @@
 
 #include "KyColorReplacementInstructions.h"
 #include "KyMirrorRule.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QColor>
 #include <QDomElement>
 #include <QList>
-#include <QSharedDataPointer>
 
 class KyClipartConfigurationImpl;
 class KySVGComposition;
@@ -72,7 +72,7 @@ protected:
     explicit KyClipartConfiguration(KyClipartConfigurationImpl *record);
 
 private:
-    QSharedDataPointer<KyClipartConfigurationImpl> d;
+    KySharedRecord<KyClipartConfigurationImpl> d;
 };
 
 Q_DECLARE_SHARED(KyClipartConfiguration)

@@ -19,18 +19,9 @@ const QString nameAttribute = QStringLiteral("name");
 const QString typeAttribute = QStringLiteral("designElementType");
 const QString idAttribute = QStringLiteral("designId");
 
-QSharedDataPointer<KyJigKeyImpl> nullRecord()
-{
-    static const QSharedDataPointer<KyJigKeyImpl> record(new KyJigKeyImpl);
-    return record;
-}
-
 } // namespace
 
-KyJigKey::KyJigKey()
-    : d(nullRecord())
-{
-}
+KyJigKey::KyJigKey() = default;
 
 KyJigKey::KyJigKey(const QString &sourceFile, const QString &name, const KyJigType &type,
                    const KyDesignElementID &id)

@@ -2,10 +2,10 @@
 
 #include "KyDesignElementID.h"
 #include "KyJigType.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QDomElement>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyJigKeyImpl;
@@ -46,7 +46,7 @@ public:
     bool operator!=(const KyJigKey &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyJigKeyImpl> d;
+    KySharedRecord<KyJigKeyImpl> d;
 };
 
 Q_DECLARE_SHARED(KyJigKey)

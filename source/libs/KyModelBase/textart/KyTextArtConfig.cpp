@@ -4,27 +4,16 @@
 
 #include <QDomElement>
 
-namespace {
-
-KyTextArtConfigImpl *noTextArtRecord()
+// Shared by every default-constructed and moved-from setting.
+template <>
+KyTextArtConfigImpl *kyNewEmptyRecord<KyTextArtConfigImpl>()
 {
-    // Never freed: every default-constructed setting shares it up to program end.
-    static KyTextArtConfigImpl *const record = [] {
-        auto *created = new KyTextArtConfigImpl(false, KyAngle(0), true);
-        created->ref.ref();
-        return created;
-    }();
-    return record;
+    return new KyTextArtConfigImpl(false, KyAngle(0), true);
 }
-
-} // namespace
 
 const KyTextArtConfig KyTextArtConfig::NoTextArt;
 
-KyTextArtConfig::KyTextArtConfig()
-    : d(noTextArtRecord())
-{
-}
+KyTextArtConfig::KyTextArtConfig() = default;
 
 KyTextArtConfig::KyTextArtConfig(bool active, const KyAngle &angle, bool direction)
     : d(new KyTextArtConfigImpl(active, angle, direction))

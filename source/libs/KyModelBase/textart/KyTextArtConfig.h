@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KyAngle.h"
+#include "KySharedRecord.h"
 #include "kymodelbase_export.h"
 
 #include <QMetaType>
-#include <QSharedDataPointer>
 
 class QDomElement;
 class QDomNamedNodeMap;
@@ -51,7 +51,7 @@ protected:
     explicit KyTextArtConfig(const QDomElement &element);
 
 private:
-    QSharedDataPointer<KyTextArtConfigImpl> d;
+    KySharedRecord<KyTextArtConfigImpl> d;
 };
 
 Q_DECLARE_SHARED(KyTextArtConfig)

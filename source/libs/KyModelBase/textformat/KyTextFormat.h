@@ -2,6 +2,7 @@
 
 #include "KyDistance.h"
 #include "KyOutlineConfig.h"
+#include "KySharedRecord.h"
 #include "KyTextFormatMask.h"
 #include "kymodelbase_export.h"
 
@@ -128,7 +129,7 @@ public:
 
 private:
     friend class KyTextFormatImpl;
-    QSharedDataPointer<KyTextFormatImpl> d;
+    KySharedRecord<KyTextFormatImpl> d;
 };
 
 Q_DECLARE_SHARED(KyTextFormat)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "KySharedRecord.h"
 #include "kyproductbase_export.h"
 
 #include <QPoint>
-#include <QSharedDataPointer>
 #include <QSize>
 
 class KyMarginsImpl;
@@ -41,7 +41,7 @@ public:
     bool operator!=(const KyMargins &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyMarginsImpl> d;
+    KySharedRecord<KyMarginsImpl> d;
 };
 
 Q_DECLARE_SHARED(KyMargins)

@@ -2,10 +2,10 @@
 
 #include "KyDistance.h"
 #include "KyPageCountOrganization.h"
+#include "KySharedRecord.h"
 #include "kyproductbase_export.h"
 
 #include <QDomElement>
-#include <QSharedDataPointer>
 #include <QSize>
 #include <QString>
 
@@ -50,7 +50,7 @@ protected:
                   const KyDistance &blockWidth, const KyDistance &additionalWidth);
 
 private:
-    QSharedDataPointer<KySpineConfigImpl> d;
+    KySharedRecord<KySpineConfigImpl> d;
 };
 
 Q_DECLARE_SHARED(KySpineConfig)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "KyArticleVariants.h"
+#include "KySharedRecord.h"
 #include "kyproductbase_export.h"
 
 #include <QColor>
 #include <QDebug>
 #include <QDomElement>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyConfiguredArticleVariantData;
@@ -62,7 +62,7 @@ public:
     bool operator<(const KyConfiguredArticleVariant &other) const;
 
 private:
-    QSharedDataPointer<KyConfiguredArticleVariantData> d;
+    KySharedRecord<KyConfiguredArticleVariantData> d;
 };
 
 Q_DECLARE_SHARED(KyConfiguredArticleVariant)

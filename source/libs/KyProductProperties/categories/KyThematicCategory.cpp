@@ -64,12 +64,6 @@ private:
 
 namespace {
 
-const QSharedDataPointer<KyThematicCategoryImpl> &sharedEmptyRecord()
-{
-    static const QSharedDataPointer<KyThematicCategoryImpl> empty(new KyThematicCategoryImpl);
-    return empty;
-}
-
 bool equalsOneOf(const KyThematicCategory &category, std::initializer_list<KyThematicCategory> candidates)
 {
     for (const KyThematicCategory &candidate : candidates) {
@@ -81,10 +75,7 @@ bool equalsOneOf(const KyThematicCategory &category, std::initializer_list<KyThe
 
 } // namespace
 
-KyThematicCategory::KyThematicCategory()
-    : d(sharedEmptyRecord())
-{
-}
+KyThematicCategory::KyThematicCategory() = default;
 
 KyThematicCategory::KyThematicCategory(const QString &internalName, const QString &visibleName)
     : d(new KyThematicCategoryImpl(internalName, visibleName))
@@ -95,19 +86,11 @@ KyThematicCategory::KyThematicCategory(const KyThematicCategory &other) = defaul
 
 // A moved-from handle keeps a record (the empty one), so every operation on
 // it stays valid; a null record would crash the next access.
-KyThematicCategory::KyThematicCategory(KyThematicCategory &&other) noexcept
-    : d(sharedEmptyRecord())
-{
-    d.swap(other.d);
-}
+KyThematicCategory::KyThematicCategory(KyThematicCategory &&other) noexcept = default;
 
 KyThematicCategory &KyThematicCategory::operator=(const KyThematicCategory &other) = default;
 
-KyThematicCategory &KyThematicCategory::operator=(KyThematicCategory &&other) noexcept
-{
-    d.swap(other.d);
-    return *this;
-}
+KyThematicCategory &KyThematicCategory::operator=(KyThematicCategory &&other) noexcept = default;
 
 KyThematicCategory::~KyThematicCategory() = default;
 

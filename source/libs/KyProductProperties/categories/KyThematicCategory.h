@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KySharedRecord.h"
 #include "kyproductproperties_export.h"
 
 #include <KySpotColor.h>
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyThematicCategoryImpl;
@@ -115,7 +115,7 @@ private:
     static QHash<QString, QColor> readColorsXML();
     static const QHash<int, KyThematicCategory> &spotColorHash();
 
-    QSharedDataPointer<KyThematicCategoryImpl> d;
+    KySharedRecord<KyThematicCategoryImpl> d;
 };
 
 Q_DECLARE_SHARED(KyThematicCategory)

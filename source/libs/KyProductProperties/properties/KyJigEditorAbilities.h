@@ -1,11 +1,11 @@
 #pragma once
 
 #include "KyPageType.h"
+#include "KySharedRecord.h"
 #include "kyproductproperties_export.h"
 
 #include <QDomElement>
 #include <QHash>
-#include <QSharedDataPointer>
 #include <QStringList>
 
 class KyJigEditorAbilitiesImpl;
@@ -39,7 +39,7 @@ public:
     bool operator!=(const KyJigEditorAbilities &other) const { return !operator==(other); }
 
 private:
-    QSharedDataPointer<KyJigEditorAbilitiesImpl> d;
+    KySharedRecord<KyJigEditorAbilitiesImpl> d;
 };
 
 Q_DECLARE_SHARED(KyJigEditorAbilities)

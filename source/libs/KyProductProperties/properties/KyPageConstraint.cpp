@@ -154,22 +154,7 @@ private:
     QSet<KyPageAlignment> m_alignments;
 };
 
-namespace {
-
-// Default-constructed and moved-from constraints share one empty record, so
-// neither allocates and a moved-from handle never points nowhere.
-const QSharedDataPointer<KyPageConstraintImpl> &emptyImpl()
-{
-    static const QSharedDataPointer<KyPageConstraintImpl> empty(new KyPageConstraintImpl);
-    return empty;
-}
-
-} // namespace
-
-KyPageConstraint::KyPageConstraint()
-    : d(emptyImpl())
-{
-}
+KyPageConstraint::KyPageConstraint() = default;
 
 KyPageConstraint::KyPageConstraint(const KyPageType &pageType)
     : d(new KyPageConstraintImpl(pageType, KyPageAlignment()))
@@ -188,22 +173,11 @@ KyPageConstraint::KyPageConstraint(const KyPageContext &context)
 
 KyPageConstraint::KyPageConstraint(const KyPageConstraint &other) = default;
 
-KyPageConstraint::KyPageConstraint(KyPageConstraint &&other) noexcept
-    : d(std::move(other.d))
-{
-    other.d = emptyImpl();
-}
+KyPageConstraint::KyPageConstraint(KyPageConstraint &&other) noexcept = default;
 
 KyPageConstraint &KyPageConstraint::operator=(const KyPageConstraint &other) = default;
 
-KyPageConstraint &KyPageConstraint::operator=(KyPageConstraint &&other) noexcept
-{
-    if (this != &other) {
-        d = std::move(other.d);
-        other.d = emptyImpl();
-    }
-    return *this;
-}
+KyPageConstraint &KyPageConstraint::operator=(KyPageConstraint &&other) noexcept = default;
 
 KyPageConstraint::~KyPageConstraint() = default;
 

@@ -3,11 +3,11 @@
 #include "KyPageAlignment.h"
 #include "KyPageContext.h"
 #include "KyPageType.h"
+#include "KySharedRecord.h"
 #include "kyproductproperties_export.h"
 
 #include <QDomElement>
 #include <QSet>
-#include <QSharedDataPointer>
 #include <QString>
 
 class KyPageConstraintImpl;
@@ -62,7 +62,7 @@ public:
     void toXml(QDomElement &element) const;
 
 private:
-    QSharedDataPointer<KyPageConstraintImpl> d;
+    KySharedRecord<KyPageConstraintImpl> d;
 };
 
 Q_DECLARE_SHARED(KyPageConstraint)

@@ -22,23 +22,11 @@ namespace {
 // Answers for every kind a product does not configure.
 const KyJigEditorAbilities defaultJigAbilities;
 
-// Shared by default-constructed and moved-from objects, so that neither
-// allocates and a moved-from object never points nowhere.
-const QSharedDataPointer<KyProductEditorAbilitiesImpl> &defaultImpl()
-{
-    static const QSharedDataPointer<KyProductEditorAbilitiesImpl> defaults(new KyProductEditorAbilitiesImpl);
-    return defaults;
-}
-
 } // namespace
 
-KyProductEditorAbilities::KyProductEditorAbilities()
-    : d(defaultImpl())
-{
-}
+KyProductEditorAbilities::KyProductEditorAbilities() = default;
 
 KyProductEditorAbilities::KyProductEditorAbilities(const QDomElement &abilitiesElement)
-    : d(defaultImpl())
 {
     if (abilitiesElement.isNull() || abilitiesElement.tagName() != QLatin1String("editorAbilities"))
         return;
@@ -67,22 +55,11 @@ KyProductEditorAbilities::KyProductEditorAbilities(const QDomElement &abilitiesE
 
 KyProductEditorAbilities::KyProductEditorAbilities(const KyProductEditorAbilities &other) = default;
 
-KyProductEditorAbilities::KyProductEditorAbilities(KyProductEditorAbilities &&other) noexcept
-    : d(std::move(other.d))
-{
-    other.d = defaultImpl();
-}
+KyProductEditorAbilities::KyProductEditorAbilities(KyProductEditorAbilities &&other) noexcept = default;
 
 KyProductEditorAbilities &KyProductEditorAbilities::operator=(const KyProductEditorAbilities &other) = default;
 
-KyProductEditorAbilities &KyProductEditorAbilities::operator=(KyProductEditorAbilities &&other) noexcept
-{
-    if (this != &other) {
-        d = std::move(other.d);
-        other.d = defaultImpl();
-    }
-    return *this;
-}
+KyProductEditorAbilities &KyProductEditorAbilities::operator=(KyProductEditorAbilities &&other) noexcept = default;
 
 KyProductEditorAbilities::~KyProductEditorAbilities() = default;
 

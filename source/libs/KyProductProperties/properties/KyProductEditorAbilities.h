@@ -5,11 +5,11 @@
 #include "KyJigType.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageType.h"
+#include "KySharedRecord.h"
 #include "KyThematicCategorySet.h"
 #include "kyproductproperties_export.h"
 
 #include <QDomElement>
-#include <QSharedDataPointer>
 
 class KyProductEditorAbilitiesImpl;
 
@@ -53,7 +53,7 @@ public:
 private:
     const KyJigEditorAbilities &jigAbilities(const KyJigType &jigType) const;
 
-    QSharedDataPointer<KyProductEditorAbilitiesImpl> d;
+    KySharedRecord<KyProductEditorAbilitiesImpl> d;
 };
 
 Q_DECLARE_SHARED(KyProductEditorAbilities)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -176,5 +177,62 @@ TEST_F(KySpineFontTest, ShortSizeLists)
     EXPECT_EQ(narrow.spineMaxFontHeigth(24, QString()), 0);
     EXPECT_EQ(spineOfWidth(1e6).spineMaxFontHeigth(24, QString()), 0);
 }
+
+// Widths as a product file may hold them, given straight to the spine so
+// that no reader in between rounds them off.
+class KySpineOfRawWidths : public KySpineConfig
+{
+public:
+    KySpineOfRawWidths(double baseWidth, double additionalWidth)
+        : KySpineConfig(KyPageCountOrganization(KyIntRange(24, 96), 2), 0, KyDistance(baseWidth), KyDistance(0.0),
+                        KyDistance(additionalWidth))
+    {
+    }
+};
+
+struct RawWidthCase {
+    const char *name;
+    double baseWidth;
+    double additionalWidth;
+    bool largestSize;
+};
+
+void PrintTo(const RawWidthCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// The printable part is 0.85 of the base width; an int holds up to about
+// 2.1e9, so 2.5e9 still fits and 2.6e9 no longer does.
+const RawWidthCase rawWidthCases[] = {
+    {"wideButInRange", 2.5e9, 0.0, true},
+    {"negative", -100.0, 0.0, false},
+    {"notANumber", nan, 0.0, false},
+    {"infinite", inf, 0.0, false},
+    {"minusInfinite", -inf, 0.0, false},
+    {"justPastTheLargestInt", 2.6e9, 0.0, false},
+    {"huge", 1e300, 0.0, false},
+    {"hugeNegative", -1e300, 0.0, false},
+    {"infiniteFoldsCancelToNotANumber", 100.0, inf, false},
+};
+
+class KySpineFontRawWidthTest : public KySpineFontTest, public ::testing::WithParamInterface<RawWidthCase>
+{
+};
+
+TEST_P(KySpineFontRawWidthTest, UnusableWidthsLeaveNoRoom)
+{
+    const RawWidthCase &c = GetParam();
+    const QList<int> sizes = KyFontSizeManager::instance()->defaultFontSizes();
+    ASSERT_GE(sizes.size(), 2);
+    const KySpineConfig spine = KySpineOfRawWidths(c.baseWidth, c.additionalWidth);
+    EXPECT_EQ(spine.spineMaxFontHeigth(24, QString()), c.largestSize ? sizes.last() : sizes.first());
+}
+
+INSTANTIATE_TEST_SUITE_P(KySpineConfig, KySpineFontRawWidthTest, ::testing::ValuesIn(rawWidthCases),
+                         [](const ::testing::TestParamInfo<RawWidthCase> &info) { return info.param.name; });
 
 } // namespace

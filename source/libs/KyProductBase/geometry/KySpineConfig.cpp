@@ -10,6 +10,7 @@
 #include <QSharedData>
 
 #include <cmath>
+#include <limits>
 
 // Never changed after construction, so copies share it for good.
 class KySpineConfigImpl : public QSharedData
@@ -51,7 +52,12 @@ public:
         const QString family = fontFamily.isEmpty() ? KyFontCreator::instance()->defaultFontFamily() : fontFamily;
         // Keep clear of the fold on either side.
         const KyDistance usable = (spineWidth(pageCount) - m_additionalWidth * 2) * 0.85;
-        const int width = int(std::floor(usable.value() + 0.5));
+        const double rounded = std::floor(usable.value() + 0.5);
+        // Widths come from product files: one that is no number or does not
+        // fit an int leaves no room, as for the cover reduction.
+        const bool inRange = std::isfinite(rounded) && rounded >= double(std::numeric_limits<int>::min())
+            && rounded <= double(std::numeric_limits<int>::max());
+        const int width = inRange ? int(rounded) : 0;
 
         const QList<int> sizes = KyFontSizeManager::instance()->defaultFontSizes();
         if (sizes.isEmpty())

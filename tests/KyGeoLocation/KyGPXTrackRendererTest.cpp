@@ -4,6 +4,7 @@
 #include "KyMayRunConcurrently.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -202,6 +203,58 @@ TEST(KyGPXTrackRenderer, DrawsEveryVisibleCopyOfTheWorld)
         EXPECT_TRUE(isDrawn(rendered, x, 50)) << x;
     for (int x : {0, 100, 200, 299})
         EXPECT_FALSE(isDrawn(rendered, x, 50)) << x;
+}
+
+// A world 100 pixels wide; the equator from -90° to 90° runs from x 125 to
+// 175 in its copy at x 150, and 100 pixels further in each next copy.
+TestRenderer halfEquatorInNarrowWorlds(const QSize &size)
+{
+    return TestRenderer(selectionOf(equatorTrack(-90, 90)), size, [](const KyGeoPosition &position) {
+        return QPointF(150 + position.longitude().decimalDegrees() * 100 / 360,
+                       50 - position.latitude().decimalDegrees());
+    });
+}
+
+TEST(KyGPXTrackRenderer, CopiesShowThroughTheWindowAndViewport)
+{
+    const QSize size(300, 100);
+    const TestRenderer renderer = halfEquatorInNarrowWorlds(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // The logical strip from x 150 to 450 fills the device: only the window
+    // moves the copies, the world transform stays the identity.
+    painter.setWindow(150, 0, 300, 100);
+    painter.setViewport(0, 0, 300, 100);
+    renderer.renderWith(painter, KyGPXTrackRenderer::Normal);
+    painter.end();
+
+    // Copies in logical x 125-175, 225-275, 325-375 and 425-475.
+    for (int x : {5, 100, 200, 295})
+        EXPECT_TRUE(isDrawn(image, x, 50)) << x;
+    for (int x : {50, 150, 250})
+        EXPECT_FALSE(isDrawn(image, x, 50)) << x;
+}
+
+TEST(KyGPXTrackRenderer, EveryCopyIsRecordedIntoAPicture)
+{
+    const TestRenderer renderer = halfEquatorInNarrowWorlds(QSize(300, 100));
+    QPicture picture;
+    QPainter recorder(&picture);
+    renderer.renderWith(recorder, KyGPXTrackRenderer::Normal);
+    recorder.end();
+
+    QImage replayed(300, 100, QImage::Format_ARGB32_Premultiplied);
+    replayed.fill(Qt::transparent);
+    QPainter player(&replayed);
+    picture.play(&player);
+    player.end();
+    // A picture has no device size: the copy in view and one on each side
+    // are all recorded.
+    for (int x : {50, 150, 250})
+        EXPECT_TRUE(isDrawn(replayed, x, 50)) << x;
+    for (int x : {100, 200})
+        EXPECT_FALSE(isDrawn(replayed, x, 50)) << x;
 }
 
 TEST(KyGPXTrackRenderer, AWorldWithoutWidthIsDrawnOnce)

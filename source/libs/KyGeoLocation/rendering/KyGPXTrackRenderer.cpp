@@ -489,12 +489,16 @@ bool KyGPXTrackRenderer::copyMayShow(QPainter &painter, const QPainterPath &path
                                      const QPointF &translation)
 {
     const QPaintDevice *device = painter.device();
-    if (!device)
+    // A recording device has no size to clip to: an SVG generator may have
+    // none at all, and a picture reports the bounds of what it holds so far,
+    // which would cut off every copy beyond the first one drawn.
+    if (!device || device->devType() == QInternal::Picture || device->width() <= 0 || device->height() <= 0)
         return true;
     // Stroking a long path that lies wholly off the device is the costliest
-    // way of drawing nothing.
+    // way of drawing nothing. The window and viewport map to the device as
+    // much as the world transform does.
     const QRectF copy = path.boundingRect().translated(translation).adjusted(-reach, -reach, reach, reach);
-    return painter.worldTransform().mapRect(copy).intersects(QRectF(0, 0, device->width(), device->height()));
+    return painter.combinedTransform().mapRect(copy).intersects(QRectF(0, 0, device->width(), device->height()));
 }
 
 void KyGPXTrackRenderer::drawLine(QPainter &painter, const QPainterPath &path,

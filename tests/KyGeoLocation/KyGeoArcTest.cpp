@@ -262,6 +262,16 @@ const FromStringCase fromStringCases[] = {
     {"twoParts", "48,8", 720.0},
     {"empty", "", 720.0},
     {"onlyLetters", "N, E, W", 720.0},
+    {"fullTurn", "360,0,0 E", 360.0},
+    {"fullTurnWest", "360,0,0 W", -360.0},
+    {"fullHourOfMinutes", "0,60,0 S", -1.0},
+    {"degreeBeyondAFullTurn", "361,0,0 N", 720.0},
+    {"negativeDegreeBeyondAFullTurn", "-361,0,0", 720.0},
+    {"smallestIntDegreeNorth", "-2147483648,0,0 N", 720.0},
+    {"smallestIntDegreeSouth", "-2147483648,0,0 S", 720.0},
+    {"largestIntDegree", "2147483647,0,0 S", 720.0},
+    {"minuteBeyondAnHour", "10,61,0 N", 720.0},
+    {"smallestIntMinute", "10,-2147483648,0 E", 720.0},
 };
 
 class KyGeoArcFromString : public ::testing::TestWithParam<FromStringCase>

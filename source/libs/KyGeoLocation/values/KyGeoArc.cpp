@@ -14,6 +14,8 @@ namespace {
 
 const double DegreesPerRadian = 57.29577951308232;
 const double RadiansPerDegree = 0.017453292519943295;
+const qint64 MaxDegree = 360;
+const qint64 MaxMinute = 60;
 
 } // namespace
 
@@ -168,6 +170,10 @@ KyGeoArc KyGeoArc::fromString(const QString &text)
     int degree = parts.at(0).toInt();
     int minute = parts.at(1).toInt();
     double second = parts.at(2).toDouble();
+    // Beyond a full turn (or an hour of arc in minutes) a part is no angle but
+    // damage, and its sign could not even be dropped safely.
+    if (std::abs(qint64(degree)) > MaxDegree || std::abs(qint64(minute)) > MaxMinute)
+        return KyGeoArc();
 
     // The letters are looked for in the text as given, so any word holding an
     // e or an n counts as north or east, and north or east wins.

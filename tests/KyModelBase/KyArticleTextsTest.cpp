@@ -89,6 +89,26 @@ TEST_F(KyArticleTextsTest, PriceListCategory)
     EXPECT_EQ(article(1004).priceListCategory(), QStringLiteral("Schuber")) << "not a book";
 }
 
+TEST_F(KyArticleTextsTest, FotoBookSizeDescriptionFollowsSizeAndOrientation)
+{
+    const struct
+    {
+        const char *name;
+        KyArticle article;
+        const char *description;
+    } cases[] = {
+        {"a4Landscape", article(1001), "Groß Panorama"},
+        {"a5Landscape", article(6002), "Compact Panorama"},
+        {"smallPortraitBooklet", article(6004), "Kids"},
+        {"noSizeOfItsOwn", article(1004), ""},
+        {"defaultArticle", KyArticle(), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.article.fotoBookSizeDescription(), QString::fromUtf8(c.description));
+    }
+}
+
 TEST_F(KyArticleTextsTest, PreAssembledArticlesHaveTextsOfTheirOwn)
 {
     EXPECT_TRUE(article(61210).longDescription().startsWith(QStringLiteral("Die Schatzkiste")));

@@ -104,36 +104,47 @@ TEST_F(KyArticleVariantsTest, GiftBoxAddOnWithoutVariantsAcceptsOnlyTheBlackBox)
 
 TEST_F(KyArticleVariantsTest, NamesOfTheSelection)
 {
+    // The editor name is the first offered variant's the selection holds;
+    // the blue box and the linen cover have none of their own.
     const struct
     {
         const char *name;
         KyArticleVariants selected;
         const char *visibleName;
+        const char *editorName;
         bool notAccountable;
     } cases[] = {
         {"two offered values", [] {
              KyArticleVariants v = pair("boxstyle", "red");
              v.insert(pair("cover", "linen"));
              return v;
-         }(), "Rot, Leinen", false},
+         }(), "Rot, Leinen", "Rote Box", false},
+        {"another value", pair("boxstyle", "green"), "Grün", "Grüne Box", false},
+        {"value without editor name", pair("boxstyle", "blue"), "Blau", "", false},
         {"unknown value left out", [] {
              KyArticleVariants v = pair("boxstyle", "purple");
              v.insert(pair("cover", "linen"));
              return v;
-         }(), "Leinen", true},
-        {"not accountable alone", pair("cover", "linen"), "Leinen", true},
-        {"nothing selected", KyArticleVariants(), "", false},
+         }(), "Leinen", "", true},
+        {"not accountable alone", pair("cover", "linen"), "Leinen", "", true},
+        {"nothing selected", KyArticleVariants(), "", "", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         KyArticle article = book();
         article.setSelectedVariants(c.selected);
         EXPECT_EQ(article.selectedVariantsVisibleName(), QString::fromUtf8(c.visibleName));
+        EXPECT_EQ(article.selectedVariantsEditorName(), QString::fromUtf8(c.editorName));
+        EXPECT_EQ(book().variantsEditorName(c.selected, KyPriceClass()), QString::fromUtf8(c.editorName));
         EXPECT_EQ(article.selectedVariantIsNotAccountable(), c.notAccountable);
     }
     EXPECT_EQ(book().variantsKeyName(KyPriceClass()), QStringLiteral("Geschenkbox"));
     EXPECT_EQ(book().variantsDescription(pair("boxstyle", "red"), KyPriceClass()), QStringLiteral("Geschenkbox: Rot"));
     EXPECT_TRUE(KyArticle::createFromArticleId(KyArticleId(1003)).variantsKeyName(KyPriceClass()).isEmpty());
+    EXPECT_TRUE(KyArticle::createFromArticleId(KyArticleId(1003))
+                    .variantsEditorName(pair("boxstyle", "red"), KyPriceClass())
+                    .isEmpty())
+        << "an article that offers no variants";
 }
 
 } // namespace

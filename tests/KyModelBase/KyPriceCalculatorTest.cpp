@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Prices of the pricing book 1100 and its add-ons in the catalogue, in cents,
 // partner / shop: book 2000/2500, page package SP02 100/150, map LM01 50/75,
 // video VI01 200/250, VI02 150/180, VI03 none, gloss SG01 500/600, gold and
@@ -211,6 +213,66 @@ TEST_F(KyPriceCalculatorTest, UnpricedAddOnsStayOutOfEveryTotal)
     const KyMoney total = unpricedBook.unitPrice(partner);
     EXPECT_TRUE(total.isValid());
     EXPECT_EQ(total, KyMoney());
+}
+
+TEST_F(KyPriceCalculatorTest, EachChosenDesignStyleIsBoughtOnceThroughItsAddOn)
+{
+    const struct
+    {
+        const char *name;
+        QStringList styles;
+        QList<int> articles;
+    } cases[] = {
+        {"noStyle", {}, {}},
+        {"premiumStyle", {QStringLiteral("12")}, {2113}},
+        {"twoStyles", {QStringLiteral("12"), QStringLiteral("T01")}, {2109, 2113}},
+        {"styleWithoutAddOn", {QStringLiteral("NOSUCH")}, {}},
+        {"unpricedStyleIsStillBought", {QStringLiteral("T02")}, {2110}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        Project project;
+        project.designStyles = each.styles;
+        const KyOrderStatistic bought = calculator(project).boughtDesignStyleSupplements();
+        QList<int> ids;
+        for (const KyArticle &style : bought.articles()) {
+            ids << style.articleId().id();
+            EXPECT_EQ(bought.countItems(style), 1) << style.articleId().id();
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, each.articles);
+    }
+}
+
+TEST_F(KyPriceCalculatorTest, ASpotColorIsPricedByItsAddOnWhicheverWasChosen)
+{
+    // The project chose the gloss finish; the price asked for is the other
+    // colour's all the same.
+    Project project;
+    project.spotColor = QStringLiteral("SG01");
+    const KyArticlePriceCalculator priced = calculator(project);
+    const struct
+    {
+        const char *name;
+        KySpotColorEnum color;
+        KyAPMPriceKey key;
+        KyMoney expected;
+    } cases[] = {
+        {"varnishUnderThePartnerKey", KySpotColorEffectVarnish, partner, euro(500)},
+        {"varnishUnderTheShopKey", KySpotColorEffectVarnish, shop, euro(600)},
+        {"goldFoil", KySpotColorGold, shop, euro(900)},
+        {"silverFoil", KySpotColorSilver, shop, euro(900)},
+        {"foilWithoutAPriceUnderTheKey", KySpotColorGold, partner, KyMoney()},
+        {"colourWithoutAnAddOn", KySpotColorSilverInk, shop, KyMoney()},
+        {"noColour", KySpotColorNone, shop, KyMoney()},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(priced.priceOfSpotColor(KySpotColor(each.color), each.key), each.expected);
+        // Without a key: the key in force.
+        KyAPMGlobalStatus::instance()->setPriceKey(each.key);
+        EXPECT_EQ(priced.priceOfSpotColor(KySpotColor(each.color)), each.expected);
+    }
 }
 
 TEST_F(KyPriceCalculatorTest, WithoutAChosenVideoTheCheapestPricedOneIsBilled)

@@ -21,6 +21,34 @@ protected:
     static KyArticle twin() { return byId(6001); }
 };
 
+TEST_F(KyRelatedArticlesTest, MostEquivalentArticleIsItselfOrOfItsFamily)
+{
+    // The book 1001 and the slipcase 1004 are one family; 1002 has none.
+    const struct
+    {
+        const char *name;
+        KyArticle article;
+        const char *articleClass;
+        int expectedId;
+    } cases[] = {
+        {"ofItsOwnClass", byId(1001), "book", 1001},
+        {"anotherOfItsOwnClass", byId(1005), "normal_calendar", 1005},
+        {"theFamilysSlipcase", byId(1001), "slipcase", 1004},
+        {"theFamilysBook", byId(1004), "book", 1001},
+        {"aClassNoneOfTheFamilyHas", byId(1001), "normal_calendar", 0},
+        {"withoutFamily", byId(1002), "slipcase", 0},
+        {"defaultArticle", KyArticle(), "book", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyArticle found = c.article.findMostEquivalentArticle(KyArticleClass(QString::fromUtf8(c.articleClass)));
+        EXPECT_EQ(found.isValid(), c.expectedId != 0);
+        if (c.expectedId != 0) {
+            EXPECT_EQ(found.articleId().id(), c.expectedId);
+        }
+    }
+}
+
 TEST_F(KyRelatedArticlesTest, AddOnsAndMasterArticlesComeFromTheCatalogue)
 {
     const KyArticleClass video(KyArticleClassVideoAddOn);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <type_traits>
+
 namespace {
 
 class KyAPMCatalogueTest : public ::testing::Test
@@ -229,9 +231,13 @@ TEST_F(KyAPMCatalogueTest, mostEquivalentProductStaysInTheFamily)
 
 TEST_F(KyAPMCatalogueTest, feeProducts)
 {
-    EXPECT_EQ(idOf(db()->expressFeeProduct(QStringLiteral("express"))), 3002);
-    EXPECT_EQ(idOf(db()->expressFeeProduct(QStringLiteral("express_group2"))), 3001);
-    EXPECT_EQ(db()->expressFeeProduct(QString()), nullptr);
+    EXPECT_EQ(idOf(db()->expressFeeProduct(KyExpressKey(QStringLiteral("express")))), 3002);
+    EXPECT_EQ(idOf(db()->expressFeeProduct(KyExpressKey(QStringLiteral("express_group2")))), 3001);
+    EXPECT_EQ(db()->expressFeeProduct(KyExpressKey()), nullptr);
+    EXPECT_EQ(db()->productAbstract(KyArticleId(3002))->expressKey(), KyExpressKey(QStringLiteral("express")));
+    EXPECT_TRUE(db()->productAbstract(KyArticleId(1001))->expressKey().isEmpty());
+    // A bare text does not pass for a key: the key is named where it is made.
+    static_assert(!std::is_convertible<QString, KyExpressKey>::value, "an express key is made explicitly");
     EXPECT_EQ(ids(db()->expressFeeProducts(KyShippingGroupId(1))), QList<int>({3002}));
     EXPECT_EQ(ids(db()->expressFeeProducts(KyShippingGroupId(5))), QList<int>());
     EXPECT_EQ(idOf(db()->transferProduct(KyShippingGroupId(1))), 3003);

@@ -97,11 +97,14 @@ TEST_F(KyArticleTest, FeeArticlesAreFoundThroughTheirKeys)
         KyArticle article;
         int expectedId;
     } cases[] = {
-        {"express key", KyArticle::findExpressArticle(QStringLiteral("express")), 3001},
-        {"express key through the factory", KyArticle::createFromExpressKey(QStringLiteral("express")), 3001},
+        {"express key", KyArticle::findExpressArticle(KyExpressKey(QStringLiteral("express"))), 3001},
+        {"express key through the factory", KyArticle::createFromExpressKey(KyExpressKey(QStringLiteral("express"))),
+         3001},
         {"transfer of the shipping group", KyArticle::findTransferArticle(book().shippingGroupId()), 3002},
         {"shipment method", KyArticle::createFromShipmentMethodId(7), 3003},
-        {"unknown express key", KyArticle::findExpressArticle(QStringLiteral("overnight")), 0},
+        {"unknown express key", KyArticle::findExpressArticle(KyExpressKey(QStringLiteral("overnight"))), 0},
+        {"empty express key", KyArticle::createFromExpressKey(KyExpressKey()), 0},
+        {"a price key's name is no express key", KyArticle::findExpressArticle(KyExpressKey(QStringLiteral("shop"))), 0},
         {"unknown shipment method", KyArticle::createFromShipmentMethodId(8), 0},
     };
     for (const auto &c : cases) {

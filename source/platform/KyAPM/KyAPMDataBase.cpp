@@ -164,7 +164,7 @@ KyProductList KyAPMDataBase::productsForArticleClass(const KyArticleClass &artic
     return select([&](const KyProductAbstract &p) { return p.articleClass().matches(articleClass); });
 }
 
-const KyProductAbstract *KyAPMDataBase::expressFeeProduct(const QString &expressKey) const
+const KyProductAbstract *KyAPMDataBase::expressFeeProduct(const KyExpressKey &expressKey) const
 {
     if (expressKey.isEmpty())
         return nullptr;

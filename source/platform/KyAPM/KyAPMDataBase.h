@@ -5,6 +5,7 @@
 #include "KyArticleClass.h"
 #include "KyArticleId.h"
 #include "KyConstProductList.h"
+#include "KyExpressKey.h"
 #include "KyPriceClass.h"
 #include "KyProductList.h"
 #include "KyProductType.h"
@@ -114,7 +115,7 @@ public:
     // Every product whose class shares a bit with the given class.
     KyProductList productsForArticleClass(const KyArticleClass &articleClass) const;
 
-    const KyProductAbstract *expressFeeProduct(const QString &expressKey) const;
+    const KyProductAbstract *expressFeeProduct(const KyExpressKey &expressKey) const;
     KyProductList expressFeeProducts(const KyShippingGroupId &shippingGroup) const;
     const KyProductAbstract *shipmentMethodFeeProduct(int shipmentMethodId) const;
     // The shipping cost of the group; null when the group costs nothing.

@@ -140,7 +140,7 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
     }
     product->m_shipmentMethodId = article.attribute(QStringLiteral("shipmentMethod")).toInt();
     product->m_family = article.attribute(QStringLiteral("family"));
-    product->m_expressKey = article.attribute(QStringLiteral("expressKey"));
+    product->m_expressKey = KyExpressKey(article.attribute(QStringLiteral("expressKey")));
     product->m_priceClass = KyPriceClass::create(article.attribute(QStringLiteral("priceClass")));
     product->m_definition = KyAPMArticleDefinition::fromXml(product->m_articleId, product->m_articleClass,
                                                             article.firstChildElement(QStringLiteral("definition")),

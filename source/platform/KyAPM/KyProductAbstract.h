@@ -11,6 +11,7 @@
 #include "KyDeliveryType.h"
 #include "KyDiscountLimit.h"
 #include "KyDiscountModel.h"
+#include "KyExpressKey.h"
 #include "KyExpressType.h"
 #include "KyMoney.h"
 #include "KyOrderSource.h"
@@ -62,7 +63,7 @@ public:
     // The main articles this product is an add-on of.
     KyArticleIdSet dependsOn() const { return m_dependsOn; }
     // The express key this express-fee product stands for.
-    QString expressKey() const { return m_expressKey; }
+    KyExpressKey expressKey() const { return m_expressKey; }
     // The shipment method this fee product stands for; 0 for none.
     int shipmentMethodId() const { return m_shipmentMethodId; }
     KyAPMArticleDefinition articleDefinition() const { return m_definition; }
@@ -138,7 +139,7 @@ private:
     QString m_family;
     KyArticleIdSet m_dependsOn;
     KyArticleIdSet m_compatibleWith;
-    QString m_expressKey;
+    KyExpressKey m_expressKey;
     int m_shipmentMethodId = 0;
     KyPriceClass m_priceClass;
     KyAPMArticleDefinition m_definition;

@@ -878,7 +878,7 @@ void KyArticle::toPbd(QDomElement &element) const
     element.setAttribute(QStringLiteral("article_name"), QString::fromLatin1(QUrl::toPercentEncoding(editorName())));
 }
 
-KyArticle KyArticle::createFromExpressKey(const QString &expressKey)
+KyArticle KyArticle::createFromExpressKey(const KyExpressKey &expressKey)
 {
     return KyArticleFactory::instance()->createFromExpressKey(expressKey);
 }
@@ -888,7 +888,7 @@ KyArticle KyArticle::createFromShipmentMethodId(int shipmentMethodId)
     return KyArticleFactory::instance()->createFromShipmentMethodId(shipmentMethodId);
 }
 
-KyArticle KyArticle::findExpressArticle(const QString &expressKey)
+KyArticle KyArticle::findExpressArticle(const KyExpressKey &expressKey)
 {
     return createFromProductAbstract(KyAPMDataBase::instance()->expressFeeProduct(expressKey));
 }

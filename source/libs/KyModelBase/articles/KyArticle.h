@@ -16,6 +16,7 @@
 #include "KyDeliveryType.h"
 #include "KyDiscountLimit.h"
 #include "KyDiscountModel.h"
+#include "KyExpressKey.h"
 #include "KyExpressType.h"
 #include "KyImageFXs.h"
 #include "KyJigType.h"
@@ -87,10 +88,10 @@ public:
     static KyArticle createFromOrderTxtName(const QString &name);
     static KyArticle createFromProductAbstract(const KyProductAbstract *product);
     static KyArticle createFromProductType(const KyProductType &productType);
-    static KyArticle createFromExpressKey(const QString &expressKey);
+    static KyArticle createFromExpressKey(const KyExpressKey &expressKey);
     static KyArticle createFromShipmentMethodId(int shipmentMethodId);
     // The fee articles of an express key and a shipping group.
-    static KyArticle findExpressArticle(const QString &expressKey);
+    static KyArticle findExpressArticle(const KyExpressKey &expressKey);
     static KyArticle findTransferArticle(const KyShippingGroupId &shippingGroup);
 
     // An id the catalogue lacks still counts as valid.

@@ -56,7 +56,7 @@ KyArticle KyArticleFactory::createFirstValidArticle()
     return fromProductAbstract(KyAPMDataBase::instance()->firstValidProductAbstract());
 }
 
-KyArticle KyArticleFactory::createFromExpressKey(const QString &expressKey)
+KyArticle KyArticleFactory::createFromExpressKey(const KyExpressKey &expressKey)
 {
     const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     return fromProductAbstract(KyAPMDataBase::instance()->expressFeeProduct(expressKey));

@@ -27,7 +27,7 @@ public:
     // The null article for a missing product.
     KyArticle createFromProductAbstract(const KyProductAbstract *product);
     KyArticle createFirstValidArticle();
-    KyArticle createFromExpressKey(const QString &expressKey);
+    KyArticle createFromExpressKey(const KyExpressKey &expressKey);
     KyArticle createFromShipmentMethodId(int shipmentMethodId);
     // The article of a project's root element: "art_id" (or the older "id")
     // when the product checkers know it, else the "productname".

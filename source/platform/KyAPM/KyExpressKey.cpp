@@ -1,0 +1,6 @@
+#include "KyExpressKey.h"
+
+KyExpressKey::KyExpressKey(const QString &key)
+    : m_key(key)
+{
+}

@@ -476,7 +476,7 @@ KyAPMArticleDefinition definitionFromXml(const QString &xml)
     EXPECT_TRUE(document.setContent(xml));
     QString error;
     const KyAPMArticleDefinition definition = KyAPMArticleDefinition::fromXml(
-        KyArticleId(5), KyArticleClass(KyArticleClassBook), document.documentElement(), &error);
+        KyArticleId(5), KyArticleClass(KyArticleClassBook), KyPriceClass(), document.documentElement(), &error);
     EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
     return definition;
 }

@@ -196,4 +196,28 @@ TEST_F(KyArticleAddOnsTest, DependentPricesSkipFreeClassesAndCountMissingOnesAsZ
     }
 }
 
+TEST_F(KyArticleAddOnsTest, PriceClassIsTheProductsAndADifferingDefinitionIsReported)
+{
+    const struct
+    {
+        const char *name;
+        KyArticle article;
+        const char *priceClass;
+        QStringList warnings;
+    } cases[] = {
+        {"definitionFiledUnderAnotherClass", article(8001), "poster_new",
+         {QStringLiteral("Priceclass missmatch poster_new poster_old")}},
+        {"definitionWithoutAClassOfItsOwn", article(6004), "booklet", {}},
+        {"articleWithoutPriceClass", article(1001), "", {}},
+        {"noCatalogueArticle", KyArticle::createFromProductType(KyProductType(QStringLiteral("KD99"))), "", {}},
+        {"defaultArticle", KyArticle(), "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KyTest::MessageCapture messages;
+        EXPECT_EQ(c.article.priceClass(), priceClass(c.priceClass));
+        EXPECT_EQ(messages.warnings(), c.warnings);
+    }
+}
+
 } // namespace

@@ -359,11 +359,12 @@ struct APMArticleDefinitionRow : Row<KyAPMArticleDefinition>
     {
         QString error;
         return KyAPMArticleDefinition::fromXml(KyArticleId(1234), KyArticleClass(KyArticleClassBook),
-                                               QDomElement(), &error);
+                                               KyPriceClass::create(QStringLiteral("book_a4")), QDomElement(), &error);
     }
     static std::string read(const KyAPMArticleDefinition &d)
     {
-        return number(d.articleId().id()) + " " + number(double(d.articleClass().value()));
+        return number(d.articleId().id()) + " " + number(double(d.articleClass().value())) + " "
+            + text(d.priceClass().toString());
     }
     static bool equal(const KyAPMArticleDefinition &a, const KyAPMArticleDefinition &b) { return read(a) == read(b); }
 };

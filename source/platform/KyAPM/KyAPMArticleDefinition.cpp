@@ -20,6 +20,7 @@ public:
     bool valid = false;
     KyArticleId articleId;
     KyArticleClass articleClass;
+    KyPriceClass priceClass;
     KyCoverType coverType;
     KyPageBinding pageBinding;
     KyPaperType paperType;
@@ -134,12 +135,16 @@ KyAPMArticleDefinition::~KyAPMArticleDefinition() = default;
 
 KyAPMArticleDefinition KyAPMArticleDefinition::fromXml(const KyArticleId &articleId,
                                                        const KyArticleClass &articleClass,
+                                                       const KyPriceClass &articlePriceClass,
                                                        const QDomElement &definition, QString *error)
 {
     KyAPMArticleDefinition result;
     KyAPMArticleDefinitionImpl *r = result.d.data();
     r->articleId = articleId;
     r->articleClass = articleClass;
+    r->priceClass = definition.hasAttribute(QStringLiteral("priceClass"))
+        ? KyPriceClass::create(definition.attribute(QStringLiteral("priceClass")))
+        : articlePriceClass;
     if (definition.isNull()) {
         r->valid = true;
         return result;
@@ -246,6 +251,7 @@ KyAPMArticleDefinition KyAPMArticleDefinition::fromXml(const KyArticleId &articl
 bool KyAPMArticleDefinition::isValid() const { return d->valid; }
 KyArticleId KyAPMArticleDefinition::articleId() const { return d->articleId; }
 KyArticleClass KyAPMArticleDefinition::articleClass() const { return d->articleClass; }
+KyPriceClass KyAPMArticleDefinition::priceClass() const { return d->priceClass; }
 KyCoverType KyAPMArticleDefinition::coverType() const { return d->coverType; }
 KyPageBinding KyAPMArticleDefinition::pageBinding() const { return d->pageBinding; }
 KyPaperType KyAPMArticleDefinition::paperType() const { return d->paperType; }

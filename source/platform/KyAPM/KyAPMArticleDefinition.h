@@ -14,6 +14,7 @@
 #include "KyPageSizeKey.h"
 #include "KyPageSizeSpec.h"
 #include "KyPaperType.h"
+#include "KyPriceClass.h"
 #include "KyQualityScale.h"
 #include "KySharedRecord.h"
 #include "KySpaceMagnitude.h"
@@ -42,7 +43,7 @@ class QDomElement;
 //               frameWidth="0" maxLength="0" minimumFontSize="6"
 //               spineBase="40" spinePer100Pages="55" spineTextMargin="20"
 //               spineMaxFontSize="36" goodPPMM="6" mediumPPMM="4"
-//               cropTypes="crop,fit" defaultCropType="crop">
+//               cropTypes="crop,fit" defaultCropType="crop" priceClass="book_a4">
 //     <pageSize pageType="cover" pageCount="-1" width="4400" height="3050" bleed="50"/>
 //     <cropSize cropType="fit" width="1480" height="1000"/>
 //     <barcode position_x="100" position_y="2900" width="400" height="150" pageNr="0"
@@ -70,15 +71,20 @@ public:
     ~KyAPMArticleDefinition();
     void swap(KyAPMArticleDefinition &other) noexcept { d.swap(other.d); }
 
-    // The definition of the article with that id and class; an absent
-    // element gives a valid definition with default values. Returns an
-    // invalid definition and sets *error when an attribute is malformed.
+    // The definition of the article with that id, class and price class;
+    // an absent element gives a valid definition with default values.
+    // Returns an invalid definition and sets *error when an attribute is
+    // malformed.
     static KyAPMArticleDefinition fromXml(const KyArticleId &articleId, const KyArticleClass &articleClass,
-                                          const QDomElement &definition, QString *error);
+                                          const KyPriceClass &articlePriceClass, const QDomElement &definition,
+                                          QString *error);
 
     bool isValid() const;
     KyArticleId articleId() const;
     KyArticleClass articleClass() const;
+    // The definition's own "priceClass", else the article's. A catalogue
+    // that files the two apart is inconsistent; readers may warn.
+    KyPriceClass priceClass() const;
 
     KyCoverType coverType() const;
     KyPageBinding pageBinding() const;

@@ -143,6 +143,7 @@ std::unique_ptr<KyProductAbstract> KyProductAbstract::fromXml(const QDomElement 
     product->m_expressKey = KyExpressKey(article.attribute(QStringLiteral("expressKey")));
     product->m_priceClass = KyPriceClass::create(article.attribute(QStringLiteral("priceClass")));
     product->m_definition = KyAPMArticleDefinition::fromXml(product->m_articleId, product->m_articleClass,
+                                                            product->m_priceClass,
                                                             article.firstChildElement(QStringLiteral("definition")),
                                                             error);
     if (!product->m_definition.isValid())

@@ -947,10 +947,14 @@ KyShippingGroupId KyArticle::shippingGroupId() const
 
 KyPriceClass KyArticle::priceClass() const
 {
-    // The catalogue keeps one price class per article, on the product; the
-    // definition carries none that could disagree with it.
+    // The product's price class is the one that counts; a definition filed
+    // under another one points at an inconsistent catalogue.
     const KyProductAbstract *product = d->productAbstract();
-    return product ? product->priceClass() : KyPriceClass();
+    const KyPriceClass result = product ? product->priceClass() : KyPriceClass();
+    const KyPriceClass defined = d->articleDefinition().priceClass();
+    if (defined != result)
+        qWarning().noquote() << QStringLiteral("Priceclass missmatch") << result.toString() << defined.toString();
+    return result;
 }
 
 bool KyArticle::isOrderableThisWay(KyOrderSource source) const

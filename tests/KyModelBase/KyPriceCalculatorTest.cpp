@@ -1,3 +1,4 @@
+#include "KyArticleList.h"
 #include "KyArticlePriceCalculator.h"
 #include "KyContentStatistic.h"
 #include "KyKeyAccount.h"

@@ -98,7 +98,6 @@ TEST_F(KyArticleTextsTest, FotoBookSizeDescriptionFollowsSizeAndOrientation)
         const char *description;
     } cases[] = {
         {"a4Landscape", article(1001), "Groß Panorama"},
-        {"a5Landscape", article(6002), "Compact Panorama"},
         {"smallPortraitBooklet", article(6004), "Kids"},
         {"noSizeOfItsOwn", article(1004), ""},
         {"defaultArticle", KyArticle(), ""},

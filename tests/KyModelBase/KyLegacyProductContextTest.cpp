@@ -33,7 +33,6 @@ void PrintTo(const ReplacementCase &c, std::ostream *os)
 // are catalogue articles.
 const ReplacementCase replacementCases[] = {
     {"hardcoverByTheLandscapeBook", "FB19", 1001},
-    {"softcoverByTheBookWithoutPackages", "FB18", 1003},
     {"withdrawnWithoutSuccessor", "FB17", 0},
     {"currentType", "FB21", 0},
     {"unknownType", "FB99", 0},

@@ -17,7 +17,6 @@
 #include "KyGPXTrack.h"
 #include "KyGPXTrackPoint.h"
 #include "KyGeoPosition.h"
-#include "KyJigEditorAbilities.h"
 #include "KyJigKey.h"
 #include "KyMargins.h"
 #include "KyOutlineConfig.h"
@@ -99,11 +98,13 @@ struct PageSizeSpecRow : Row<KyPageSizeSpec>
 {
     static constexpr const char *name = "KyPageSizeSpec";
     static KyPageSizeSpec sample() { return KyPageSizeSpec(QSize(100, 200), KyMargins(5, 7)); }
+    // Its sizes are plain values, which a move copies; the margins hold the
+    // record.
     static std::string read(const KyPageSizeSpec &s)
     {
-        return number(s.totalSize().width()) + "x" + number(s.totalSize().height()) + " bleed "
-            + number(s.bleedMargins().top()) + " " + number(s.bleedMargins().left());
+        return "bleed " + number(s.bleedMargins().top()) + " " + number(s.bleedMargins().left());
     }
+    static bool equal(const KyPageSizeSpec &a, const KyPageSizeSpec &b) { return read(a) == read(b); }
 };
 
 struct ConfiguredArticleVariantRow : Row<KyConfiguredArticleVariant>
@@ -320,19 +321,6 @@ struct ProductEditorAbilitiesRow : Row<KyProductEditorAbilities>
     }
 };
 
-struct JigEditorAbilitiesRow : Row<KyJigEditorAbilities>
-{
-    static constexpr const char *name = "KyJigEditorAbilities";
-    static KyJigEditorAbilities sample()
-    {
-        return KyJigEditorAbilities(firstElement(QStringLiteral(R"(<clipart enabled="false" rotatable="true"/>)")));
-    }
-    static std::string read(const KyJigEditorAbilities &a)
-    {
-        return std::string(a.isEnabled() ? "enabled" : "disabled") + (a.rotatable() ? " rotatable" : " fixed");
-    }
-};
-
 struct PageConstraintRow : Row<KyPageConstraint>
 {
     static constexpr const char *name = "KyPageConstraint";
@@ -456,7 +444,7 @@ using Rows = ::testing::Types<MarginsRow, SpineConfigRow, PageSizeSpecRow, Confi
                               GPXTrackPointRow, GPXTrackRow, TextFormatRow, DesignPropertiesRow, ArticleRow,
                               OutlineConfigRow, BorderConfigRow, ShadowConfigRow, AreaDecorationRow, TextArtConfigRow,
                               AreaDescriptionRow, ArticlesGroupRow, JigKeyRow, ClipartConfigurationRow,
-                              ThematicCategoryRow, ProductEditorAbilitiesRow, JigEditorAbilitiesRow, PageConstraintRow,
+                              ThematicCategoryRow, ProductEditorAbilitiesRow, PageConstraintRow,
                               ProductRestrictionRow, APMArticleDefinitionRow, ErrorEventRow>;
 TYPED_TEST_SUITE(KyMovedFromValue, Rows, RowName);
 

@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -51,6 +52,7 @@ char queuedCallSync;
 char futureCallOutSync;
 char mapStartSync;
 char mapEndSync;
+char poolFunctionSync;
 
 void acquire(const void *address)
 {
@@ -277,6 +279,22 @@ bool QThreadPool::tryStart(QRunnable *runnable)
     KY_FORWARD(bool (*)(QThreadPool *, QRunnable *), "_ZN11QThreadPool8tryStartEP9QRunnable");
     release(&mapStartSync);
     return forward(this, runnable);
+}
+
+// A function handed to the pool runs wrapped, so the worker takes over what
+// the starter prepared before the function's first line.
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    KY_FORWARD(void (*)(QThreadPool *, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    release(&poolFunctionSync);
+    forward(this, [run = std::move(functionToRun)] { acquire(&poolFunctionSync); run(); }, priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> functionToRun)
+{
+    KY_FORWARD(bool (*)(QThreadPool *, std::function<void()>), "_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    release(&poolFunctionSync);
+    return forward(this, [run = std::move(functionToRun)] { acquire(&poolFunctionSync); run(); });
 }
 
 bool QFutureInterfaceBase::isCanceled() const

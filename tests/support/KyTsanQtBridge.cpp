@@ -281,20 +281,61 @@ bool QThreadPool::tryStart(QRunnable *runnable)
     return forward(this, runnable);
 }
 
-// A function handed to the pool runs wrapped, so the worker takes over what
-// the starter prepared before the function's first line.
+// A function handed to the pool runs in a runnable of ours, built whole before
+// the hand-over, so the worker takes over what the starter prepared before
+// the function's first line.
+namespace {
+class KyBridgedRunnable : public QRunnable
+{
+public:
+    explicit KyBridgedRunnable(std::function<void()> function)
+        : m_function(std::move(function))
+    {
+    }
+    void run() override
+    {
+        acquire(&poolFunctionSync);
+        m_function();
+    }
+
+private:
+    std::function<void()> m_function;
+};
+
+void startRunnable(QThreadPool *pool, QRunnable *runnable, int priority)
+{
+    KY_FORWARD(void (*)(QThreadPool *, QRunnable *, int), "_ZN11QThreadPool5startEP9QRunnablei");
+    forward(pool, runnable, priority);
+}
+
+bool tryStartRunnable(QThreadPool *pool, QRunnable *runnable)
+{
+    KY_FORWARD(bool (*)(QThreadPool *, QRunnable *), "_ZN11QThreadPool8tryStartEP9QRunnable");
+    return forward(pool, runnable);
+}
+} // namespace
+
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
-    KY_FORWARD(void (*)(QThreadPool *, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    if (!functionToRun)
+        return;
+    QRunnable *runnable = new KyBridgedRunnable(std::move(functionToRun));
     release(&poolFunctionSync);
-    forward(this, [run = std::move(functionToRun)] { acquire(&poolFunctionSync); run(); }, priority);
+    release(&mapStartSync);
+    startRunnable(this, runnable, priority);
 }
 
 bool QThreadPool::tryStart(std::function<void()> functionToRun)
 {
-    KY_FORWARD(bool (*)(QThreadPool *, std::function<void()>), "_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    if (!functionToRun)
+        return false;
+    auto *runnable = new KyBridgedRunnable(std::move(functionToRun));
     release(&poolFunctionSync);
-    return forward(this, [run = std::move(functionToRun)] { acquire(&poolFunctionSync); run(); });
+    release(&mapStartSync);
+    if (tryStartRunnable(this, runnable))
+        return true;
+    delete runnable;
+    return false;
 }
 
 bool QFutureInterfaceBase::isCanceled() const

@@ -71,7 +71,7 @@ function(ky_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KY_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/tests/data"
-        TIMEOUT 600)
+        TIMEOUT ${KY_TEST_TIMEOUT})
 endfunction()
 
 # ky_add_benchmark(NAME SOURCES file... LINKS target...)

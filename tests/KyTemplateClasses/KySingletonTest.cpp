@@ -74,7 +74,8 @@ TEST(KySingleton, concurrentFirstUseCreatesAndSetsUpOnce)
     constexpr int threads = 8;
     std::atomic<int> started{0};
     std::vector<KyCountedService *> seen(threads, nullptr);
-    std::vector<bool> sawReady(threads, false);
+    // Not vector<bool>: its elements share words, and the threads write them at once.
+    std::vector<char> sawReady(threads, 0);
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&, i] {

@@ -2,10 +2,29 @@
 
 #ifdef KY_TEST_GUI
 #include <QApplication>
-using KyTestApplication = QApplication;
+using KyTestApplicationBase = QApplication;
 #else
 #include <QCoreApplication>
-using KyTestApplication = QCoreApplication;
+using KyTestApplicationBase = QCoreApplication;
+#endif
+
+#ifdef KY_TSAN_QT_BRIDGE
+#include "KyTsanQtBridge.h"
+
+// Every event, in every thread, passes here on its way to its receiver.
+class KyTestApplication : public KyTestApplicationBase
+{
+public:
+    using KyTestApplicationBase::KyTestApplicationBase;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        kyTsanEventDelivered(receiver, event);
+        return KyTestApplicationBase::notify(receiver, event);
+    }
+};
+#else
+using KyTestApplication = KyTestApplicationBase;
 #endif
 
 int main(int argc, char **argv)

@@ -72,6 +72,11 @@ const OverrideCase overrideCases[] = {
      [](const KyDirectoryConfig &c) { return c.merrowinFontsDirectory(false); }, "merrowin/fonts", false},
     {"writableFonts", "KY_CONFIG_DIR", [](const KyDirectoryConfig &c) { return c.merrowinFontsDirectory(true); },
      "resources/merrowin/fonts", true},
+    {"installedThumbnails", "KY_RESOURCE_DIR",
+     [](const KyDirectoryConfig &c) { return c.merrowinThumbnailsDirectory(false); }, "merrowin/thumbnails", false},
+    {"writableThumbnails", "KY_CONFIG_DIR",
+     [](const KyDirectoryConfig &c) { return c.merrowinThumbnailsDirectory(true); }, "resources/merrowin/thumbnails",
+     true},
 };
 } // namespace
 

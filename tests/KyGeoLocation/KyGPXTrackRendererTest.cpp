@@ -1,13 +1,11 @@
 #include "KyGPXTrackRenderer.h"
 
 #include "KyMapProjection.h"
-#include "KyMayRunConcurrently.h"
+#include "KyTestThreads.h"
 
 #include <QPainter>
 #include <QPicture>
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -495,56 +493,6 @@ TEST(KyGPXTrackRenderer, ChunkedAndUnchunkedPathsDrawTheSameImage)
     EXPECT_EQ(inTheMiddle, 0);
 }
 
-// Keeps as many pool threads busy as the rule allows, until released.
-class SaturatedPool
-{
-public:
-    SaturatedPool()
-        : m_previousMaximum(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        const int busy = 3 * QThread::idealThreadCount();
-        QThreadPool::globalInstance()->setMaxThreadCount(busy + 2);
-        for (int i = 0; i < busy; ++i) {
-            QThreadPool::globalInstance()->start([this] {
-                m_started.release();
-                m_release.acquire();
-            });
-        }
-        m_started.acquire(busy);
-    }
-    ~SaturatedPool()
-    {
-        m_release.release(3 * QThread::idealThreadCount());
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_previousMaximum);
-    }
-
-private:
-    const int m_previousMaximum;
-    QSemaphore m_started;
-    QSemaphore m_release;
-};
-
-template <class Work>
-auto onOtherThread(Work work) -> decltype(work())
-{
-    decltype(work()) result{};
-    QThread *thread = QThread::create([&] { result = work(); });
-    thread->start();
-    thread->wait();
-    delete thread;
-    return result;
-}
-
-TEST(KyMayRunConcurrently, OnlyAnotherThreadBeforeABusyPoolWorksAlone)
-{
-    EXPECT_TRUE(kyMayRunConcurrently());
-    EXPECT_TRUE(onOtherThread([] { return kyMayRunConcurrently(); }));
-    SaturatedPool busy;
-    EXPECT_TRUE(kyMayRunConcurrently());
-    EXPECT_FALSE(onOtherThread([] { return kyMayRunConcurrently(); }));
-}
-
 TEST(KyGPXTrackRenderer, RendersTheSameWhenThePoolIsTooBusyToHelp)
 {
     KyGPXTrackSelection selection = selectionOf(
@@ -555,9 +503,9 @@ TEST(KyGPXTrackRenderer, RendersTheSameWhenThePoolIsTooBusyToHelp)
     map.fill(Qt::gray);
     const QImage rendered = renderer.render(KyGPXTrackRenderer::Normal);
     const QImage cropped = renderer.crop(map);
-    SaturatedPool busy;
-    EXPECT_EQ(onOtherThread([&] { return renderer.render(KyGPXTrackRenderer::Normal); }), rendered);
-    EXPECT_EQ(onOtherThread([&] { return renderer.crop(map); }), cropped);
+    KyTest::SaturatedPool busy;
+    EXPECT_EQ(KyTest::onOtherThread([&] { return renderer.render(KyGPXTrackRenderer::Normal); }), rendered);
+    EXPECT_EQ(KyTest::onOtherThread([&] { return renderer.crop(map); }), cropped);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -316,5 +317,112 @@ TEST_F(KyDocumentCacheTest, ItemAskingForItselfGetsAnEmptyDocumentInsteadOfHangi
     EXPECT_EQ(nameIn(result), QStringLiteral("recursive"));
     EXPECT_EQ(messages.warnings().size(), 1);
 }
+
+
+// Items in a ring, each needing the next one's document, each asked for by a
+// thread of its own at the same moment. Whatever the interleaving, the ring
+// is broken at exactly one place, with one warning, and every thread goes on.
+struct RingCase
+{
+    const char *name;
+    int items;
+    // Every production waits until all have started, so that each thread
+    // holds its own item before it asks for the next: the ring then closes
+    // across threads every time. Otherwise the threads race freely.
+    bool allStartFirst;
+};
+
+void PrintTo(const RingCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const RingCase kRingCases[] = {
+    {"twoItemsStartedTogether", 2, true},
+    {"twoItemsRacing", 2, false},
+    {"threeItemsStartedTogether", 3, true},
+    {"fiveItemsRacing", 5, false},
+};
+
+class KyDocumentCacheRing : public KyDocumentCacheTest, public testing::WithParamInterface<RingCase>
+{
+};
+
+TEST_P(KyDocumentCacheRing, ThreadsNeedingEachOthersDocumentsAllFinish)
+{
+    const RingCase row = GetParam();
+    const int rounds = 200;
+    // Shared with the work, which a deadlock leaves behind after the test.
+    struct Progress
+    {
+        std::atomic<int> round{0};
+        std::string failure;
+    };
+    const auto progress = std::make_shared<Progress>();
+
+    const bool finished = finishesWithin([row, progress, cache = cache] {
+        std::string &failure = progress->failure;
+        for (; progress->round < rounds && failure.empty(); ++progress->round) {
+            cache->clearCache();
+            std::atomic<int> started{0};
+            std::vector<std::unique_ptr<TestItem>> ring;
+            for (int i = 0; i < row.items; ++i) {
+                ring.push_back(std::make_unique<TestItem>(QString::number(i), [&, i](QDomDocument &document) {
+                    ++started;
+                    if (row.allStartFirst) {
+                        // Bounded: a thread that never starts must not hang
+                        // the others here rather than in the cache.
+                        const auto deadline = std::chrono::steady_clock::now() + 2s;
+                        while (started.load() < row.items && std::chrono::steady_clock::now() < deadline)
+                            std::this_thread::yield();
+                    }
+                    const QDomDocument next =
+                        KyDocumentCache::instance()->document(ring[(i + 1) % ring.size()].get());
+                    if (!next.isNull())
+                        document.documentElement().appendChild(document.importNode(next.documentElement(), true));
+                }));
+            }
+
+            KyTest::MessageCapture messages;
+            std::vector<QDomDocument> results(row.items);
+            std::atomic<int> ready{0};
+            std::vector<std::thread> threads;
+            for (int i = 0; i < row.items; ++i) {
+                threads.emplace_back([&, i] {
+                    ++ready;
+                    while (ready.load() < row.items)
+                        std::this_thread::yield();
+                    results[i] = cache->document(ring[i].get());
+                });
+            }
+            for (std::thread &thread : threads)
+                thread.join();
+
+            // Each item is produced once, its document holding the next
+            // item's, except at the one place where the ring was broken.
+            int broken = 0;
+            for (int i = 0; i < row.items; ++i) {
+                const QDomElement next = results[i].documentElement().firstChildElement();
+                if (nameIn(results[i]) != QString::number(i) || ring[i]->produced() != 1)
+                    failure = "item " + std::to_string(i) + " was produced wrongly";
+                else if (next.isNull())
+                    ++broken;
+                else if (next.attribute(QStringLiteral("name")) != QString::number((i + 1) % row.items))
+                    failure = "item " + std::to_string(i) + " holds the wrong document";
+            }
+            if (broken != 1)
+                failure = "the ring was broken at " + std::to_string(broken) + " places";
+            else if (messages.warnings().size() != 1)
+                failure = std::to_string(messages.warnings().size()) + " warnings";
+        }
+    }, 60s);
+
+    ASSERT_TRUE(finished) << "deadlock in round " << progress->round;
+    EXPECT_EQ(progress->failure, "") << "in round " << progress->round - 1;
+    EXPECT_EQ(progress->round, rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, KyDocumentCacheRing, testing::ValuesIn(kRingCases),
+                         [](const testing::TestParamInfo<RingCase> &info) { return info.param.name; });
 
 } // namespace

@@ -16,12 +16,15 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <sys/file.h>
 
 namespace {
 
-// Large enough that a save takes a few milliseconds, so kills land inside one.
-const int kLoopItems = 2000;
-const int kKillRounds = 30;
+// About half a megabyte: a save takes some milliseconds, so kills land inside one.
+const int kLoopItems = 9000;
+// A longer run by hand: KY_SAFE_SAVE_KILLS=1000.
+const int kKillRounds = 50;
 const char kChildTargetVariable[] = "KY_SAFE_SAVE_TARGET";
 const char kChildFirstGenerationVariable[] = "KY_SAFE_SAVE_FIRST_GENERATION";
 
@@ -316,6 +319,95 @@ TEST_P(KyXMLSafeSaveCheck, AcceptsOnlyWholeDocuments)
 INSTANTIATE_TEST_SUITE_P(Files, KyXMLSafeSaveCheck, ::testing::ValuesIn(kCompletenessCases),
                          [](const ::testing::TestParamInfo<CompletenessCase> &info) { return info.param.name; });
 
+// Hidden files beside the target when a save starts, and whether the save
+// leaves each of them alone. A locked file stands for a save still running
+// in another thread or process.
+struct LeftoverFile
+{
+    const char *name;
+    bool locked;
+    bool kept;
+};
+
+struct LeftoverCase
+{
+    const char *name;
+    std::vector<LeftoverFile> files;
+};
+
+void PrintTo(const LeftoverCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const LeftoverCase kLeftoverCases[] = {
+    {"killedWhileWriting", {{".target.xml.0123456789abcdef.saving", false, false}}},
+    {"killedWhileMakingTheBackup",
+     {{".target.xml.0123456789abcdef.saving", false, false}, {".target.xml.0123456789abcdef.backup", false, false}}},
+    {"backupNameWithoutItsDocument", {{".target.xml.fedcba9876543210.backup", false, false}}},
+    {"severalKilledSaves",
+     {{".target.xml.0000000000000001.saving", false, false}, {".target.xml.0000000000000002.saving", false, false},
+      {".target.xml.0000000000000002.backup", false, false}}},
+    {"saveStillRunning",
+     {{".target.xml.0123456789abcdef.saving", true, true}, {".target.xml.0123456789abcdef.backup", false, true}}},
+    {"runningBesideAKilledOne",
+     {{".target.xml.0123456789abcdef.saving", true, true}, {".target.xml.aaaaaaaaaaaaaaaa.saving", false, false}}},
+    {"anotherTargetsTemporary",
+     {{".other.xml.0123456789abcdef.saving", false, true}, {".target.xml.x.0123456789abcdef.saving", false, true}}},
+    {"notShapedLikeATemporary",
+     {{".target.xml.0123456789ABCDEF.saving", false, true}, {".target.xml.0123456789abcde.saving", false, true},
+      {".target.xml.0123456789abcdef.saving.old", false, true}, {".target.xml", false, true},
+      {".target.xml.0123456789abcdef", false, true}}},
+};
+
+class KyXMLSafeSaveLeftovers : public KyXMLSafeSave, public ::testing::WithParamInterface<LeftoverCase>
+{
+};
+
+TEST_P(KyXMLSafeSaveLeftovers, NextSaveClearsOnlyWhatEndedSavesLeft)
+{
+    const LeftoverCase &row = GetParam();
+    ASSERT_TRUE(save(generationDocument(1, 4)));
+    std::vector<std::unique_ptr<QFile>> locks;
+    for (const LeftoverFile &file : row.files) {
+        ASSERT_TRUE(writeBytes(path(QLatin1String(file.name)), "<half"));
+        if (file.locked) {
+            locks.push_back(std::make_unique<QFile>(path(QLatin1String(file.name))));
+            ASSERT_TRUE(locks.back()->open(QIODevice::ReadOnly));
+            ASSERT_EQ(::flock(locks.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+
+    ASSERT_TRUE(save(generationDocument(2, 4)));
+    EXPECT_EQ(generationOf(readBytes(target())), 2);
+    EXPECT_EQ(generationOf(readBytes(target() + QLatin1Char('~'))), 1);
+    QStringList expected;
+    for (const LeftoverFile &file : row.files) {
+        if (file.kept)
+            expected.append(QLatin1String(file.name));
+    }
+    expected.sort();
+    QStringList left = hiddenFiles();
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KyXMLSafeSaveLeftovers, ::testing::ValuesIn(kLeftoverCases),
+                         [](const ::testing::TestParamInfo<LeftoverCase> &info) { return info.param.name; });
+
+TEST_F(KyXMLSafeSave, FailedSaveLeavesItsDocumentOnlyUntilTheNextSave)
+{
+    ASSERT_TRUE(save(generationDocument(1, 4)));
+    ASSERT_TRUE(QDir().mkpath(target() + QStringLiteral("~/inside")));
+    EXPECT_FALSE(save(generationDocument(2, 4)));
+    ASSERT_EQ(hiddenFiles().size(), 1);
+
+    ASSERT_TRUE(QDir(target() + QLatin1Char('~')).removeRecursively());
+    ASSERT_TRUE(save(generationDocument(3, 4)));
+    EXPECT_EQ(hiddenFiles(), QStringList());
+    EXPECT_EQ(generationOf(readBytes(target())), 3);
+}
+
 TEST_F(KyXMLSafeSave, BackupThatCannotBeReplacedFailsTheSaveAndKeepsTheNewDocumentAside)
 {
     ASSERT_TRUE(save(generationDocument(1, 4)));
@@ -346,7 +438,8 @@ TEST_F(KyXMLSafeSave, MissingFolderIsReported)
 // A child process saves generation after generation until it is killed at a
 // random moment. All the while, and after each kill, the target must exist
 // and hold a whole document: the one of the last finished save, or the one
-// whose save was cut short. The backup is never newer than the target.
+// whose save was cut short. The backup is never newer than the target. What
+// a killed save leaves beside the target is gone after the next save.
 TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
 {
     QElapsedTimer saveTimer;
@@ -355,8 +448,12 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
     // Kills are spread over the whole length of a save on this machine.
     const int saveMs = int(qMax<qint64>(1, saveTimer.elapsed()));
     int current = 1;
+    const int rounds = qEnvironmentVariableIsSet("KY_SAFE_SAVE_KILLS") ? qEnvironmentVariableIntValue("KY_SAFE_SAVE_KILLS")
+                                                                        : kKillRounds;
+    int killsInsideASave = 0;
+    int mostLeftAtOnce = 0;
 
-    for (int round = 0; round < kKillRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const int start = current;
         QProcess child;
@@ -381,10 +478,11 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
             output += child.readAllStandardOutput();
             return true;
         };
-        const int savesBeforeKill = QRandomGenerator::global()->bounded(1, 3);
+        // The child's first save has cleared what the last kill left; the
+        // kill lands in its second.
         QElapsedTimer timer;
         timer.start();
-        while (output.count("saved ") < savesBeforeKill) {
+        while (!output.contains("saved ")) {
             ASSERT_TRUE(watch()) << "the target was missing, torn or older during a save";
             ASSERT_LT(timer.elapsed(), 20000) << output.toStdString();
         }
@@ -412,9 +510,26 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
         const int backupGeneration = generationOf(readBytes(backup));
         EXPECT_GE(backupGeneration, 1) << "the backup is not a whole document";
         EXPECT_LE(backupGeneration, atTarget);
+
+        // The child's first save cleared what earlier kills left: only the
+        // killed save's own files (its document and its backup name) remain.
+        const QStringList left = hiddenFiles();
+        killsInsideASave += !left.isEmpty();
+        mostLeftAtOnce = qMax(mostLeftAtOnce, int(left.size()));
+        EXPECT_LE(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
     }
-    // Some kills landed inside a save: each leaves its temporary file behind.
-    EXPECT_FALSE(hiddenFiles().isEmpty());
+    qint64 bytesLeft = 0;
+    for (const QString &name : hiddenFiles())
+        bytesLeft += QFileInfo(path(name)).size();
+    std::printf("%d kills, %d inside a save, at most %d temporary files at once, %d files (%lld bytes) before the "
+                "last save\n",
+                rounds, killsInsideASave, mostLeftAtOnce, int(hiddenFiles().size()), bytesLeft);
+    // Otherwise the kills never hit a save and the loop showed nothing.
+    EXPECT_GT(killsInsideASave, 0);
+
+    ASSERT_TRUE(save(generationDocument(current + 1, kLoopItems)));
+    EXPECT_EQ(hiddenFiles(), QStringList()) << "a killed save left a file the next save kept";
+    EXPECT_EQ(generationOf(readBytes(target())), current + 1);
 }
 
 // The child of the test above; run by hand it does nothing.

@@ -7,8 +7,9 @@
 #include <QCache>
 #include <QDomDocument>
 #include <QHash>
-#include <QMutex>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class KyDocumentCacheItem;
 class QThread;
@@ -43,10 +44,18 @@ private:
     // Drops the entry of an item that is going away or changing.
     void remove(quint64 itemKey);
 
-    mutable QMutex m_mutex;
+    // Whether waiting for the producer of an item would close a ring of
+    // threads that each wait for the next one's document.
+    bool waitWouldCloseACycle(QThread *producer) const;
+
+    // Standard rather than Qt primitives: the thread sanitizer sees how they
+    // order the threads, and so can check the cache.
+    mutable std::mutex m_mutex;
     QCache<quint64, QDomDocument> m_cache;
     // Items whose document is being produced right now, with the producing
     // thread; others asking for them wait on m_loadFinished.
     QHash<quint64, QThread *> m_loading;
-    QWaitCondition m_loadFinished;
+    // The item each waiting thread waits for: the edges of the wait graph.
+    QHash<QThread *, quint64> m_waitingFor;
+    std::condition_variable m_loadFinished;
 };

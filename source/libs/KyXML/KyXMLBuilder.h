@@ -28,9 +28,11 @@ class QXmlStreamWriter;
 // is kept as the backup (hard-linked, so the target never disappears), and a
 // single rename puts the new file in place. A crash at any moment leaves the
 // old or the new document at the target. A failed save leaves the target as
-// it was, and the backup too unless only the final rename failed. (Not
-// QSaveFile: it has no step between writing and renaming in which to parse
-// the written file.)
+// it was, and the backup too unless only the final rename failed. The hidden
+// files are named after the target, and every save of it first removes those
+// that a killed or failed save left, so they never pile up. (Not QSaveFile:
+// it has no step between writing and renaming in which to parse the written
+// file.)
 class KYXML_EXPORT KyXMLBuilder
 {
 public:
@@ -92,7 +94,8 @@ public:
 
     // True when the document now stands at the target. A document that was
     // written and checked but could not be put in place stays in the hidden
-    // file. A path inside a monolith container is written straight into it.
+    // file until the next save of the target. A path inside a monolith
+    // container is written straight into it.
     static bool saveUTF8(const QDomDocument &document, const QFileInfo &target,
                          KyErrorHistory *errorHistory);
     // The canonical form; a negative indentation indents with tabs.
@@ -111,8 +114,10 @@ protected:
     static bool tryToSaveToTempFile(const QDomDocument &document, const QString &path,
                                     KyErrorHistory *errorHistory);
     // Makes the backup file hold the target's current content without
-    // touching the target. True when there is no target to keep.
-    static bool tryToCreateBackupFile(const QFileInfo &target, KyErrorHistory *errorHistory);
+    // touching the target, through a second name at linkPath that is gone
+    // again afterwards. True when there is no target to keep.
+    static bool tryToCreateBackupFile(const QFileInfo &target, const QString &linkPath,
+                                      KyErrorHistory *errorHistory);
     // One rename over the target.
     static bool tryToCopyTempFileToRealFile(const QFileInfo &target, const QString &tempPath,
                                             KyErrorHistory *errorHistory);

@@ -41,6 +41,14 @@ QString installedResourceRoot()
 
 KyDirectoryConfig::KyDirectoryConfig() = default;
 
+QString KyDirectoryConfig::merrowinDirectory(const QString &name, bool writable) const
+{
+    const QString folder = resource(QStringLiteral("merrowin/") + name, writable);
+    if (writable)
+        QDir().mkpath(folder);
+    return folder;
+}
+
 QString KyDirectoryConfig::resource(const QString &name, bool writable) const
 {
     if (!writable)
@@ -67,10 +75,12 @@ QStringList KyDirectoryConfig::allMerrowinThematicTranslationsDirectories() cons
 
 QString KyDirectoryConfig::merrowinFontsDirectory(bool writable) const
 {
-    const QString folder = resource(QStringLiteral("merrowin/fonts"), writable);
-    if (writable)
-        QDir().mkpath(folder);
-    return folder;
+    return merrowinDirectory(QStringLiteral("fonts"), writable);
+}
+
+QString KyDirectoryConfig::merrowinThumbnailsDirectory(bool writable) const
+{
+    return merrowinDirectory(QStringLiteral("thumbnails"), writable);
 }
 
 QString KyDirectoryConfig::programDataTAVPath(const QString &name) const

@@ -41,6 +41,10 @@ public:
     // (<resources>/merrowin/fonts), or the writable one for downloaded
     // fonts (created when asked for).
     QString merrowinFontsDirectory(bool writable) const;
+    // The folder of the design content's thumbnails and binding images: the
+    // installed one (<resources>/merrowin/thumbnails), or the writable one
+    // for downloaded content (created when asked for).
+    QString merrowinThumbnailsDirectory(bool writable) const;
     // A file in the program-data folder, or the folder for an empty name.
     QString programDataTAVPath(const QString &name = QString()) const;
     QString temporaryDirectory() const;
@@ -63,4 +67,8 @@ public:
 
 protected:
     KyDirectoryConfig();
+
+private:
+    // A folder of the design content below the installed or writable resources.
+    QString merrowinDirectory(const QString &name, bool writable) const;
 };

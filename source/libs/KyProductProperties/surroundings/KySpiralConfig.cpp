@@ -17,11 +17,6 @@ namespace {
 // A wall calendar has a few dozen loops; a count far beyond that comes from a
 // broken file and would only make the row image huge.
 constexpr int maxSpiralCount = 1000;
-
-QString thumbnailsDirectory()
-{
-    return KyDirectoryConfig::instance()->resource(QStringLiteral("merrowin/thumbnails"));
-}
 } // namespace
 
 KySpiralConfig::KySpiralConfig(const QDomElement &element)
@@ -127,7 +122,7 @@ QImage KySpiralConfig::bindingLoopImage() const
         return QImage();
     // The name comes from a product file: it may reach into a sub-folder but
     // never out of the thumbnail folder.
-    const QString folder = thumbnailsDirectory();
+    const QString folder = KyDirectoryConfig::instance()->merrowinThumbnailsDirectory(false);
     const QString path = QDir(folder).filePath(m_loopImageName);
     if (!KyFileHandler::isInFolder(path, folder)) {
         qWarning() << "spiral loop image outside the thumbnail folder ignored:" << m_loopImageName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kygeolocation_export.h"
+#include "kycore_export.h"
 
 // Whether parallel work (track rendering, font registration) may go to Qt's
 // global thread pool: always from the application's main thread; from any
@@ -8,4 +8,4 @@
 // threads as the machine has cores, so that work started from pool threads
 // cannot pile up without end. Work that may not run concurrently runs item by
 // item in the calling thread.
-KYGEOLOCATION_EXPORT bool kyMayRunConcurrently();
+KYCORE_EXPORT bool kyMayRunConcurrently();

@@ -99,6 +99,30 @@ TEST(KyGPXTrackFile, brokenXmlGivesNoTracks)
     EXPECT_FALSE(KyGPXTrackFile(QFileInfo(path)).isValid());
 }
 
+// Nested far deeper than Qt's DOM parser has stack for; built here rather
+// than kept as a file of several hundred kilobytes.
+TEST(KyGPXTrackFile, hostileNestingIsRefusedWithAWarningInsteadOfACrash)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("deep.gpx"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<?xml version=\"1.0\"?><gpx><trk><name>Deep</name><trkseg><trkpt lat=\"47\" lon=\"8\">"
+              + QByteArray("<extensions>").repeated(100000) + QByteArray("</extensions>").repeated(100000)
+              + "</trkpt></trkseg></trk></gpx>");
+    out.close();
+
+    KyTest::MessageCapture capture;
+    const KyGPXTrackFile file{QFileInfo(path)};
+    EXPECT_FALSE(file.isValid());
+    EXPECT_TRUE(file.tracks().isEmpty());
+    const QStringList warnings = capture.warnings();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.first().contains(path + QLatin1String(":1:")));
+    EXPECT_TRUE(warnings.first().contains(QLatin1String("nest deeper than")));
+}
+
 TEST(KyGPXTrackFile, savedGpxFileReadsBackAsTheSameTrack)
 {
     QTemporaryDir dir;

@@ -1,5 +1,7 @@
 // Reading a large GPX file into tracks against the bare DOM parse of the
 // same file. Building the tracks should add at most half the parse time.
+// Also the peak memory per point while a file of a million points is read,
+// and what the tracks keep per point afterwards.
 //
 //   scripts/build.sh KyGPXReadBench
 //   build/bin/KyGPXReadBench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -17,6 +19,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,14 +118,113 @@ void readAndReleaseTracks(benchmark::State &state)
         benchmark::DoNotOptimize(countPoints(KyGPXTrackFile(file)));
 }
 
+constexpr int kMillion = 1000000;
+
+// A million bare points, the shape of the largest files users bring.
+const QString &millionPointFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("million.gpx"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return file;
+        out.write("<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"bench\"><trk><name>Long</name><trkseg>\n");
+        QByteArray chunk;
+        for (int i = 0; i < kMillion; ++i) {
+            chunk += "<trkpt lat=\"" + QByteArray::number(47.0 + i * 1e-6, 'f', 6) + "\" lon=\""
+                + QByteArray::number(11.0 + i * 1e-6, 'f', 6) + "\"/>\n";
+            if (chunk.size() > (1 << 20)) {
+                out.write(chunk);
+                chunk.clear();
+            }
+        }
+        out.write(chunk + "</trkseg></trk></gpx>\n");
+        return file;
+    }();
+    return path;
+}
+
+// Kilobytes of one line of /proc/self/status ("VmHWM", "VmRSS").
+long statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// In a child process, so that what earlier runs left in the allocator does
+// not hide the figure: the peak resident memory above the child's start
+// while the file is read, and what is still resident with the tracks alive.
+void peakMemoryPerPoint(benchmark::State &state)
+{
+    const QString path = millionPointFile();
+    long figures[3] = {-1, -1, 0};
+    for (auto _ : state) {
+        int channel[2];
+        if (pipe(channel) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            QFile reset(QStringLiteral("/proc/self/clear_refs"));
+            if (reset.open(QIODevice::WriteOnly))
+                reset.write("5");
+            reset.close();
+            const long start = statusKilobytes("VmRSS");
+            long result[3];
+            {
+                const KyGPXTrackFile tracks{QFileInfo(path)};
+                result[2] = countPoints(tracks);
+                result[0] = statusKilobytes("VmHWM") - start;
+                result[1] = statusKilobytes("VmRSS") - start;
+            }
+            const ssize_t written = write(channel[1], result, sizeof result);
+            _exit(written == sizeof result ? 0 : 1);
+        }
+        close(channel[1]);
+        const ssize_t got = read(channel[0], figures, sizeof figures);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got != sizeof figures || figures[2] <= 0) {
+            state.SkipWithError("the reading child failed");
+            return;
+        }
+    }
+    state.counters["points"] = double(figures[2]);
+    state.counters["peakBytesPerPoint"] = figures[0] * 1024.0 / figures[2];
+    state.counters["keptBytesPerPoint"] = figures[1] * 1024.0 / figures[2];
+    state.SetLabel(std::to_string(QFileInfo(path).size() / (1024 * 1024)) + " MiB");
+}
+
 BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(readTracks)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndReleaseTracks)->Unit(benchmark::kMillisecond);
+// One child per run is figure enough: memory does not jitter like time.
+BENCHMARK(peakMemoryPerPoint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 static void printRatio(const KyBenchMedianReporter &reporter)
 {
+    if (const auto *memory = reporter.figures("peakMemoryPerPoint")) {
+        const auto value = [&](const char *name) {
+            const auto it = memory->counters.find(name);
+            return it == memory->counters.end() ? 0.0 : it->second;
+        };
+        std::printf("reading %.0f points peaks at %.0f bytes per point (%.0f MB); the tracks keep %.0f bytes per point\n",
+                    value("points"), value("peakBytesPerPoint"), value("peakBytesPerPoint") * value("points") / 1e6,
+                    value("keptBytesPerPoint"));
+    }
     const auto *parse = reporter.figures("parseOnly");
     const auto *read = reporter.figures("readTracks");
     if (!parse || !read)

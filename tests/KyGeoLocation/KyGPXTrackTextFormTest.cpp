@@ -101,7 +101,18 @@ const std::vector<TupleReadCase> tupleReadCases = {
     {"furtherFieldsIgnored", "9.25,48.5,7,1588327200123,x,y", 48.5, 9.25, 7, someInstant},
     {"timeThatIsNoNumberIsNoTime", "9.25,48.5,0,soon", 48.5, 9.25, 0, QDateTime()},
     {"missingLatitudeIsZero", "9.25", 0.0, 9.25, 0, QDateTime()},
-    {"textWithoutPointIsCutToSevenCharacters", "12345678,-1.5", -1.5, 1234567.0, 0, QDateTime()},
+    // Cut to 1234567, which lies beyond any arc: malformed, so 0.
+    {"textWithoutPointIsCutToSevenCharacters", "12345678,-1.5", -1.5, 0.0, 0, QDateTime()},
+    {"cutTextWithinTheArcRange", "0000359,-1.5", -1.5, 359.0, 0, QDateTime()},
+    // Numbers that overflow, are not finite or lie beyond 360 degrees are
+    // malformed and read as 0 like any other unreadable part.
+    {"overflowingLongitude", "1e309,48.5", 48.5, 0.0, 0, QDateTime()},
+    {"negativeOverflow", "9.25,-1e309", 0.0, 9.25, 0, QDateTime()},
+    {"notANumber", "9.25,nan", 0.0, 9.25, 0, QDateTime()},
+    {"infinity", "inf,48.5", 48.5, 0.0, 0, QDateTime()},
+    {"hugeButFinite", "9.25,1e308", 0.0, 9.25, 0, QDateTime()},
+    {"edgesOfTheArcRange", "-360,360", 360.0, -360.0, 0, QDateTime()},
+    {"justBeyondTheArcRange", "360.0000001,-360.0000001", 0.0, 0.0, 0, QDateTime()},
     {"westAcrossTheDateLine", "-179.9999999,-16.5", -16.5, -179.9999999, 0, QDateTime()},
 };
 
@@ -275,6 +286,20 @@ const std::vector<TrackPointReadCase> trackPointReadCases = {
      [](const KyGPXTrackPoint &p) { EXPECT_FALSE(p.timeStamp().isValid()); }},
     {"latitudeThatIsNoNumber", "<trkpt lat='north' lon='2'/>",
      [](const KyGPXTrackPoint &p) { EXPECT_EQ(p.position().latitude().decimalDegrees(), 0.0); }},
+    // Malformed coordinates take the reader's default of 1, as missing ones do.
+    {"overflowingCoordinates", "<trkpt lat='1e309' lon='-1e309'/>",
+     [](const KyGPXTrackPoint &p) { EXPECT_EQ(p.position(), KyGeoPosition(1.0, 1.0)); }},
+    {"overflowBeforeAUnitKeepsItsExponent", "<trkpt lat='1e309deg' lon='2'/>",
+     [](const KyGPXTrackPoint &p) { EXPECT_EQ(p.position().latitude().decimalDegrees(), 1.0); }},
+    {"notFinite", "<trkpt lat='nan' lon='-inf'/>",
+     [](const KyGPXTrackPoint &p) { EXPECT_EQ(p.position(), KyGeoPosition(1.0, 1.0)); }},
+    {"beyondAnyArc", "<trkpt lat='1e308' lon='360.5'/>",
+     [](const KyGPXTrackPoint &p) { EXPECT_EQ(p.position(), KyGeoPosition(1.0, 1.0)); }},
+    {"edgeOfTheArcRange", "<trkpt lat='-360' lon='360'/>",
+     [](const KyGPXTrackPoint &p) {
+         EXPECT_EQ(p.position().latitude().decimalDegrees(), -360.0);
+         EXPECT_EQ(p.position().longitude().decimalDegrees(), 360.0);
+     }},
 };
 
 class KyGPXTrackPointXmlReadTest : public testing::TestWithParam<TrackPointReadCase>

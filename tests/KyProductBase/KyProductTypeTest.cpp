@@ -209,6 +209,19 @@ TEST(KyProductTypeListTest, AddWithoutDoublesSkipsKnownAndWarnsAboutEmpty)
     EXPECT_EQ(capture.warnings(), QStringList({"there is no \"UNKNOWN\""}));
 }
 
+TEST(KyProductTypeListTest, ManyUnknownProductTypesGiveOneLine)
+{
+    KyProductTypeList list;
+    KyProductTypeList unknowns;
+    for (int i = 0; i < 100000; ++i)
+        unknowns.append(KyProductType());
+    unknowns.append(KyProductType(QStringLiteral("A1")));
+    KyTest::MessageCapture capture;
+    list.addWithoutDoubles(unknowns);
+    EXPECT_EQ(list.toStringList(), QStringList{"A1"});
+    EXPECT_EQ(capture.warnings(), QStringList({"there is no \"UNKNOWN\" (100000 times in this read)"}));
+}
+
 TEST(KyProductTypeListTest, CalendarQueriesAndDebugOutput)
 {
     const QString agenda = KyCatalogueCodes::agendaCodes().at(0);

@@ -32,7 +32,8 @@ TEST(KyContentDropRedirectListTest, ReadsRangesAndSkipsMalformedEntries)
         {40, 40},                                  // other element names are not read
         {41, 0},                                   // "from" is trimmed
     });
-    EXPECT_EQ(capture.warnings(), QStringList(QVector<QString>(5, QStringLiteral("parse error")).toList()));
+    // Five malformed entries, one line.
+    EXPECT_EQ(capture.warnings(), QStringList{QStringLiteral("parse error (5 times in this read)")});
 }
 
 TEST(KyContentDropRedirectListTest, EmptyList)
@@ -61,9 +62,10 @@ TEST(KyContentDropRedirectListTest, HugeRangesAreCappedWithAWarning)
         {20000, 3},
     });
     const QStringList warnings = capture.warnings();
-    ASSERT_EQ(warnings.size(), 2) << qPrintable(warnings.join('\n'));
-    EXPECT_EQ(warnings.at(0), "contentredirect 0-2147483647: 2147473648 pages skipped, a product redirects at most 10000 pages");
-    EXPECT_EQ(warnings.at(1), "contentredirect 9999-20001: 10002 pages skipped, a product redirects at most 10000 pages");
+    // Both ranges skipped pages: the first one's line, with the count.
+    ASSERT_EQ(warnings.size(), 1) << qPrintable(warnings.join('\n'));
+    EXPECT_EQ(warnings.at(0), "contentredirect 0-2147483647: 2147473648 pages skipped, a product redirects at most 10000 "
+                              "pages (2 times in this read)");
 }
 
 TEST(KyContentDropRedirectListTest, RangeEndingAtTheLargestPageNumberEnds)

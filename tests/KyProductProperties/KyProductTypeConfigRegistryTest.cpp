@@ -352,6 +352,29 @@ private:
     QSet<QString> m_refused;
 };
 
+// A product file nested a hundred thousand levels deep overflowed the stack
+// inside the DOM parser; it is refused and the other files are still read.
+TEST(KyProductTypeConfigRegistryHostile, deeplyNestedFileIsSkippedWithAWarning)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeProduct(folder.path(), QStringLiteral("good.xml"),
+                 QStringLiteral("<product name=\"GOOD\" class=\"card\" binding=\"GIFT\"/>"));
+    writeProduct(folder.path(), QStringLiteral("deep.xml"),
+                 QStringLiteral("<product name=\"DEEP\" class=\"card\">")
+                     + QStringLiteral("<pages>").repeated(100000) + QStringLiteral("</pages>").repeated(100000)
+                     + QStringLiteral("</product>"));
+
+    KyTest::MessageCapture capture;
+    const FolderRegistry registry(QStringList{folder.path()});
+    EXPECT_TRUE(registry.description(type("GOOD"))->isValid());
+    EXPECT_FALSE(registry.description(type("DEEP"))->isValid());
+    const QString warnings = capture.warnings().join(QLatin1Char('\n'));
+    EXPECT_TRUE(warnings.contains(QDir(folder.path()).filePath(QStringLiteral("deep.xml")) + QLatin1String(":1:")))
+        << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QLatin1String("nest deeper than"))) << warnings.toStdString();
+}
+
 TEST_F(KyProductTypeConfigRegistryTest, AvailableProductsPassEveryUsualChecker)
 {
     RefusingChecker startScreen(StartScreenChecker, {"KD10"});

@@ -63,12 +63,28 @@ TEST_P(KyProductTypePagesTest, ExpandsTheAbstractPages)
         fromXml(QStringLiteral("<product><pages>%1</pages></product>").arg(QString::fromLatin1(c.pages)));
     KyTest::MessageCapture capture;
     EXPECT_EQ(values(description.pageTypes(c.count)), c.expected);
-    EXPECT_EQ(capture.warnings().count(QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung.")),
-              c.illegalWarnings);
+    // However many illegal entries, one line; with their count when more than one.
+    const QString illegal = QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung.");
+    QStringList expected;
+    if (c.illegalWarnings == 1)
+        expected << illegal;
+    else if (c.illegalWarnings > 1)
+        expected << QStringLiteral("%1 (%2 times in this read)").arg(illegal).arg(c.illegalWarnings);
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("Seitentyp")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, KyProductTypePagesTest, ::testing::ValuesIn(pagesCases),
                          [](const ::testing::TestParamInfo<PagesCase> &info) { return info.param.name; });
+
+TEST(KyProductTypeDescriptionQueriesTest, AFloodOfIllegalPageEntriesGivesOneLine)
+{
+    const KyProductTypeDescription description = fromXml(QStringLiteral("<product><pages>%1spine</pages></product>")
+                                                             .arg(QStringLiteral("bogus,").repeated(300000)));
+    KyTest::MessageCapture capture;
+    EXPECT_EQ(values(description.pageTypes(5)), std::vector<KyPageTypeEnum>{KyPageTypeSpine});
+    EXPECT_EQ(capture.warnings(),
+              QStringList{QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung. (300000 times in this read)")});
+}
 
 TEST(KyProductTypeDescriptionQueriesTest, AdventCalendarHasItsDoorsWhateverTheCount)
 {

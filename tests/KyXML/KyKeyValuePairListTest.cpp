@@ -275,4 +275,118 @@ TEST(KyKeyValuePairListTest, ValidityNeedsANonEmptyKey)
     EXPECT_TRUE(KyKeyValuePair(QStringLiteral("k"), QString()).isValid());
 }
 
+// Many bad segments: one line with the count, and never more of a segment
+// than a short prefix.
+TEST(KyKeyValuePairListTest, BrokenSegmentsGiveOneShortLine)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        int invalid;
+        QString warning;
+    } cases[] = {
+        {"manySegments", QStringLiteral("junk,").repeated(300000) + QStringLiteral("a=1"), 300000,
+         QStringLiteral("Error decoding junk (300000 times in this read)")},
+        {"oneLongSegment", QStringLiteral("x").repeated(100000), 1,
+         QStringLiteral("Error decoding %1... (100000 characters)").arg(QStringLiteral("x").repeated(40))},
+        {"differentSegmentsOneKind", QStringLiteral("first,second,a=1,third"), 3,
+         QStringLiteral("Error decoding first (3 times in this read)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KyTest::MessageCapture messages;
+        const KyKeyValuePairList list = KyKeyValuePairList::deserialize(c.text);
+        EXPECT_EQ(list.count(KyKeyValuePair()), c.invalid);
+        EXPECT_EQ(messages.warnings(), QStringList{c.warning});
+    }
+}
+
+// A pair without a name cannot be an attribute: written, the document
+// would no longer parse.
+TEST(KyKeyValuePairListTest, PairsWithoutANameStayOutOfTheXmlFormOnly)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        QStringList attributes;
+        QString warning;
+    } cases[] = {
+        {"emptyName", QStringLiteral("a=1,=lost,b=2"), {"a", "b"},
+         QStringLiteral("KyKeyValuePairList: pair without a name left out of the XML form: =lost")},
+        {"blankNames", QStringLiteral(" =x,a=1,\t =y"), {"a"},
+         QStringLiteral("KyKeyValuePairList: pair without a name left out of the XML form:  =x (2 times in this read)")},
+        {"invalidPairFromABrokenSegment", QStringLiteral("a=1,junk"), {"a"},
+         QStringLiteral("KyKeyValuePairList: pair without a name left out of the XML form: =")},
+        {"allNamed", QStringLiteral("a=1,b=2"), {"a", "b"}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KyKeyValuePairList list;
+        {
+            KyTest::MessageCapture ignored;
+            list = KyKeyValuePairList::deserialize(c.text);
+        }
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("effect"));
+        document.appendChild(element);
+        KyTest::MessageCapture messages;
+        list.toXml(element);
+        EXPECT_EQ(messages.warnings(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+
+        QDomDocument reread;
+        ASSERT_TRUE(reread.setContent(document.toString())) << document.toString().toStdString();
+        QStringList names;
+        for (const KyKeyValuePair &pair : KyKeyValuePairList::fromXML(reread.documentElement()))
+            names << pair.key();
+        names.sort();
+        EXPECT_EQ(names, c.attributes);
+        // The text form keeps every pair.
+        EXPECT_EQ(KyKeyValuePairList::deserialize(list.serializeCSV()), list);
+    }
+}
+
+// Attributes come in the order Qt's table keeps them, as reading them one by
+// one by index gives, whatever their names and values hold.
+TEST(KyKeyValuePairListTest, AttributesAreReadInTheDomsOrderWithTheirValues)
+{
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral(
+        "<r xmlns:p='urn:p'><e p:ns='in a namespace' quote='say &quot;x&quot; = y' lt='&lt;&gt;&amp;' "
+        "nl='one&#10;two&#9;three' empty='' umlaut='\u00fc\u00df\u20ac' xmlns:q='urn:q' q:x='1' "
+        "spaces='  a  b  ' eq='a=b' apos=\"it's\"/></r>"), true));
+    QDomElement element = document.documentElement().firstChildElement();
+    element.setAttributeNS(QStringLiteral("urn:added"), QStringLiteral("added:one"), QStringLiteral("v"));
+    for (int i = 0; i < 200; ++i)
+        element.setAttribute(QStringLiteral("k%1").arg(i), QStringLiteral("\"%1\"<&>").arg(i));
+
+    const QDomNamedNodeMap attributes = element.attributes();
+    Pairs byIndex;
+    for (int i = 0; i < attributes.count(); ++i)
+        byIndex << KyKeyValuePair(attributes.item(i).toAttr().name(), attributes.item(i).toAttr().value());
+    const KyKeyValuePairList read = KyKeyValuePairList::fromXML(element);
+    EXPECT_EQ(printable(pairsOf(read)), printable(byIndex));
+    EXPECT_EQ(read.value(QStringLiteral("quote")), QStringLiteral("say \"x\" = y"));
+    EXPECT_EQ(read.value(QStringLiteral("nl")), QStringLiteral("one\ntwo\tthree"));
+}
+
+// Reading by index took minutes for this many; read in one pass it takes
+// well under a second.
+TEST(KyKeyValuePairListTest, FiftyThousandAttributesAreReadInOnePass)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("e"));
+    for (int i = 0; i < 50000; ++i)
+        element.setAttribute(QStringLiteral("a%1").arg(i), i * 7);
+    const KyKeyValuePairList list = KyKeyValuePairList::fromXML(element);
+    ASSERT_EQ(list.size(), 50000);
+    QSet<QString> names;
+    for (const KyKeyValuePair &pair : list) {
+        names.insert(pair.key());
+        ASSERT_EQ(pair.value().toInt() , pair.key().mid(1).toInt() * 7) << pair.key().toStdString();
+    }
+    EXPECT_EQ(names.size(), 50000);
+}
+
 } // namespace

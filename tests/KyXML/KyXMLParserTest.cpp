@@ -435,6 +435,17 @@ const RealCase kRealCases[] = {
     {"exponent_lost_with_unit", "2e1cm", 21.0, 21.0},
     {"word_gives_zero", "abc", 0.0, 0.0},
     {"underscore_and_letters_only", "_px_", 0.0, 0.0},
+    // Overflowing and non-finite numbers are malformed: the default.
+    {"overflow", "1e309", 99.5, 99.5},
+    {"negative_overflow", "-1e309", 99.5, 99.5},
+    {"overflow_with_comma", "1,5e400", 99.5, 99.5},
+    {"overflow_before_a_unit", "1e309mm", 99.5, 99.5},
+    {"overflow_with_comma_before_a_unit", " 2,5E+999cm", 99.5, 99.5},
+    {"not_a_number", "nan", 99.5, 99.5},
+    {"infinity", "inf", 99.5, 99.5},
+    {"negative_infinity", "-INF", 99.5, 99.5},
+    {"huge_but_finite", "1e308", 1e308, 1e308},
+    {"underflow_is_no_number", "1e-400", 0.0, 0.0},
 };
 
 class RealReaderTest : public testing::TestWithParam<RealCase>

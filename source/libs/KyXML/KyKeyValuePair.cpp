@@ -1,5 +1,7 @@
 #include "KyKeyValuePair.h"
 
+#include "KyReadWarnings.h"
+
 #include <QDebug>
 #include <QHash>
 
@@ -49,7 +51,7 @@ KyKeyValuePair KyKeyValuePair::deserializeCSV(const QString &text)
             return KyKeyValuePair(unEscaped(text.left(i)), unEscaped(text.mid(i + 1)));
         }
     }
-    qWarning().noquote() << QString(QStringLiteral("Error decoding ") + text);
+    KyReadWarnings::warn(QStringLiteral("Error decoding"), QStringLiteral("Error decoding ") + KyReadWarnings::excerpt(text));
     return KyKeyValuePair();
 }
 

@@ -335,21 +335,72 @@ KyIntRange KyXMLParser::intRange(const QDomElement &element, const QString &firs
     return KyIntRange(first, second);
 }
 
-double KyXMLParser::safeDouble(const QString &text)
+namespace {
+
+enum class NumberReading { Number, NoNumber, Malformed };
+
+// QString::toDouble gives an infinity with ok false for an overflow, and
+// accepts "nan" and "inf": numbers, but none a reader can use.
+NumberReading readNumber(const QString &text, double *value)
 {
     bool ok = false;
-    double value = text.toDouble(&ok);
-    if (ok)
+    const double read = text.toDouble(&ok);
+    if (ok) {
+        if (!std::isfinite(read))
+            return NumberReading::Malformed;
+        *value = read;
+        return NumberReading::Number;
+    }
+    return std::isinf(read) ? NumberReading::Malformed : NumberReading::NoNumber;
+}
+
+} // namespace
+
+double KyXMLParser::finiteReal(const QString &text, double defaultValue)
+{
+    double value = 0.0;
+    switch (readNumber(text, &value)) {
+    case NumberReading::Number:
         return value;
-    QString decimalPoint = text;
-    decimalPoint.replace(QLatin1Char(','), QLatin1Char('.'));
-    value = decimalPoint.toDouble(&ok);
-    if (ok)
+    case NumberReading::Malformed:
+        return defaultValue;
+    case NumberReading::NoNumber:
+        break;
+    }
+    return 0.0;
+}
+
+double KyXMLParser::safeDouble(const QString &text, double defaultValue)
+{
+    double value = 0.0;
+    NumberReading reading = readNumber(text, &value);
+    if (reading == NumberReading::NoNumber) {
+        QString decimalPoint = text;
+        decimalPoint.replace(QLatin1Char(','), QLatin1Char('.'));
+        reading = readNumber(decimalPoint, &value);
+        if (reading == NumberReading::NoNumber) {
+            // The unit stripping below also drops an exponent's letter, so a
+            // number in front of a unit that overflows must be caught first:
+            // "1e309mm" would read as 1309.
+            static const QRegularExpression leadingNumber(
+                QStringLiteral("^\\s*[+-]?(?:\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+"));
+            const QRegularExpressionMatch match = leadingNumber.match(decimalPoint);
+            if (match.hasMatch() && readNumber(match.captured(), &value) == NumberReading::Malformed)
+                return defaultValue;
+            static const QRegularExpression unitLetters(QStringLiteral("[A-Za-z_]*"));
+            decimalPoint.remove(unitLetters);
+            reading = readNumber(decimalPoint, &value);
+        }
+    }
+    switch (reading) {
+    case NumberReading::Number:
         return value;
-    static const QRegularExpression unitLetters(QStringLiteral("[A-Za-z_]*"));
-    decimalPoint.remove(unitLetters);
-    value = decimalPoint.toDouble(&ok);
-    return ok ? value : 0.0;
+    case NumberReading::Malformed:
+        return defaultValue;
+    case NumberReading::NoNumber:
+        break;
+    }
+    return 0.0;
 }
 
 double KyXMLParser::doubleAttribute(const QDomElement &element, const QString &name,
@@ -358,7 +409,7 @@ double KyXMLParser::doubleAttribute(const QDomElement &element, const QString &n
     const std::optional<QString> value = rawValue(element, name);
     if (!value || isBlank(*value))
         return defaultValue;
-    return safeDouble(*value);
+    return safeDouble(*value, defaultValue);
 }
 
 double KyXMLParser::doubleAttribute(const QDomNamedNodeMap &attributes, const QString &name,
@@ -367,20 +418,20 @@ double KyXMLParser::doubleAttribute(const QDomNamedNodeMap &attributes, const QS
     const std::optional<QString> value = rawValue(attributes, name);
     if (!value || isBlank(*value))
         return defaultValue;
-    return safeDouble(*value);
+    return safeDouble(*value, defaultValue);
 }
 
 double KyXMLParser::doubleAttribute(const QDomNamedNodeMap &attributes, const QStringList &names,
                                     double defaultValue)
 {
     const std::optional<QString> value = firstUsable(attributes, names);
-    return value ? safeDouble(*value) : defaultValue;
+    return value ? safeDouble(*value, defaultValue) : defaultValue;
 }
 
 double KyXMLParser::doubleText(const QDomNode &node, const QString &childName, double defaultValue)
 {
     const QString value = node.firstChildElement(childName).text();
-    return value.isEmpty() ? defaultValue : safeDouble(value);
+    return value.isEmpty() ? defaultValue : safeDouble(value, defaultValue);
 }
 
 KyDistance KyXMLParser::readDistance(const QDomElement &element, const QString &name,

@@ -107,7 +107,8 @@ public:
                                const QString &secondName, int firstDefault, int secondDefault);
 
     // Reals, read tolerantly: a decimal comma and a unit suffix are accepted,
-    // a text without a number gives 0.
+    // a text without a number gives 0. A number that overflows ("1e309") or
+    // is not finite ("nan", "inf") is malformed and gives the default.
     static double doubleAttribute(const QDomElement &element, const QString &name,
                                   double defaultValue = 0.0);
     static double doubleAttribute(const QDomNamedNodeMap &attributes, const QString &name,
@@ -174,8 +175,12 @@ public:
     // image when that number is missing or names no format.
     static QImage readImage(const QDomElement &element);
 
+    // A plain C-locale number: 0 for a text that is no number, the default
+    // for one that overflows or is not finite.
+    static double finiteReal(const QString &text, double defaultValue);
+
 protected:
-    static double safeDouble(const QString &text);
+    static double safeDouble(const QString &text, double defaultValue);
     static QColor parseExtendedColor(const QString &text, const QColor &defaultValue);
     // One axis; false, with the largest int as start and 0 as length, when
     // it cannot be resolved.

@@ -2,39 +2,15 @@
 
 #include "KyFileHandler.h"
 #include "KyGPXTrackStyleList.h"
+#include "KyXMLLoader.h"
 #include "KyZIP.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QXmlStreamReader>
 
 namespace {
 const QString kPlacemark = QStringLiteral("Placemark");
 const QString kCoordinates = QStringLiteral("coordinates");
-
-// Qt's DOM recurses per nesting level and runs out of stack somewhere below
-// a hundred thousand levels. Real KML nests a few dozen deep.
-constexpr int kMaxNesting = 1000;
-
-bool nestsTooDeep(const QString &text)
-{
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxNesting)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
 } // namespace
 
 KyTrackSelectionFactoryKmlFile::KyTrackSelectionFactoryKmlFile() = default;
@@ -87,16 +63,8 @@ QString KyTrackSelectionFactoryKmlFile::readFile(const QFileInfo &file) const
 KyGPXConfiguredTrackList KyTrackSelectionFactoryKmlFile::decode(const QString &text, const QString &fileName) const
 {
     KyGPXConfiguredTrackList tracks;
-    if (nestsTooDeep(text)) {
-        qWarning().noquote() << QStringLiteral("KML of %1 nests deeper than %2 levels; not read")
-                                    .arg(fileName)
-                                    .arg(kMaxNesting);
-        return tracks;
-    }
-    // Qt keeps what it parsed up to an error; a broken file counts as empty.
-    QDomDocument document;
-    if (!document.setContent(text, false))
-        return tracks;
+    // A broken or hostile file counts as empty; the loader says why.
+    const QDomDocument document = KyXMLLoader::parseDocument(text, fileName);
     const QDomElement kmlDocument = document.documentElement().firstChildElement(QStringLiteral("Document"));
     if (kmlDocument.isNull())
         return tracks;

@@ -1,5 +1,9 @@
 #include "KyGPXTrackElement.h"
 
+#include "KyXMLParser.h"
+
+#include <cmath>
+
 namespace {
 // Digits kept after the decimal point of a tuple coordinate.
 constexpr int keptDecimals = 7;
@@ -38,5 +42,10 @@ double KyGPXTrackElement::safeDouble(const QString &text)
 {
     const int dot = text.indexOf(QLatin1Char('.'));
     const QString kept = dot < 0 ? text.left(keptDecimals) : text.left(dot + 1 + keptDecimals);
-    return kept.toDouble();
+    return KyXMLParser::finiteReal(kept, 0.0);
+}
+
+double KyGPXTrackElement::coordinate(double degrees, double defaultValue)
+{
+    return std::isfinite(degrees) && std::abs(degrees) <= 360.0 ? degrees : defaultValue;
 }

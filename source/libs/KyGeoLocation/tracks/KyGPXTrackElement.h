@@ -43,6 +43,10 @@ public:
 
 protected:
     // Coordinates of tuples: at most seven decimals are read, which is finer
-    // than a GPS fix; the C locale.
+    // than a GPS fix; the C locale. No number, or a malformed one, gives 0.
     static double safeDouble(const QString &text);
+    // A coordinate read from a file: beyond the range of a valid arc (360
+    // degrees either way), or not finite, it is malformed and the reader's
+    // default stands instead.
+    static double coordinate(double degrees, double defaultValue);
 };

@@ -92,8 +92,8 @@ QString KyGPXTrackPoint::toKml() const
 KyGPXTrackPoint KyGPXTrackPoint::decodeKml(const QString &tuple)
 {
     const QStringList parts = tuple.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    const double longitude = safeDouble(parts.value(0));
-    const double latitude = safeDouble(parts.value(1));
+    const double longitude = coordinate(safeDouble(parts.value(0)), 0.0);
+    const double latitude = coordinate(safeDouble(parts.value(1)), 0.0);
     int elevation = 0;
     if (parts.size() >= 3) {
         bool ok = false;

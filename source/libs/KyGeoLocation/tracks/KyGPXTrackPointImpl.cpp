@@ -32,8 +32,8 @@ KyGPXTrackPointImpl::KyGPXTrackPointImpl(const KyGeoPosition &position, int elev
 }
 
 KyGPXTrackPointImpl::KyGPXTrackPointImpl(const QDomElement &trackPoint)
-    : m_position(KyXMLParser::doubleAttribute(trackPoint, QStringLiteral("lat"), 1.0),
-                 KyXMLParser::doubleAttribute(trackPoint, QStringLiteral("lon"), 1.0))
+    : m_position(coordinate(KyXMLParser::doubleAttribute(trackPoint, QStringLiteral("lat"), 1.0), 1.0),
+                 coordinate(KyXMLParser::doubleAttribute(trackPoint, QStringLiteral("lon"), 1.0), 1.0))
     , m_elevation(wholeMetres(KyXMLParser::doubleText(trackPoint, QStringLiteral("ele"), 0.0)))
     , m_timeStamp(KyXMLParser::dateTimeText(trackPoint, QStringLiteral("time"), Qt::ISODate, QDateTime()))
     , m_description(KyXMLParser::text(trackPoint, QStringLiteral("desc")))

@@ -1,6 +1,7 @@
 #include "KyTemplateCompatibilityManager.h"
 
 #include "KyDirectoryConfig.h"
+#include "KyReadWarnings.h"
 #include "KyXMLLoader.h"
 
 #include <QDomElement>
@@ -19,6 +20,7 @@ KyTemplateCompatibilityManager::KyTemplateCompatibilityManager(const QFileInfo &
 
 void KyTemplateCompatibilityManager::readXML(const QFileInfo &file)
 {
+    KyReadWarnings read;
     const QDomElement root = KyXMLLoader::loadDocumentElement(file);
     for (QDomElement group = root.firstChildElement(QStringLiteral("group")); !group.isNull();
          group = group.nextSiblingElement(QStringLiteral("group"))) {
@@ -28,7 +30,8 @@ void KyTemplateCompatibilityManager::readXML(const QFileInfo &file)
             members.append(KyArticle::createFromOrderTxtName(item.text()));
         for (const KyArticle &article : qAsConst(members)) {
             if (m_groups.contains(article))
-                qWarning().noquote() << "skipping Duplicate" << article.orderTxtName();
+                KyReadWarnings::warn(QStringLiteral("skipping Duplicate"),
+                                     QStringLiteral("skipping Duplicate %1").arg(KyReadWarnings::excerpt(article.orderTxtName())));
             else
                 m_groups.insert(article, members);
         }

@@ -1,5 +1,7 @@
 #include "KyProductTypeList.h"
 
+#include "KyReadWarnings.h"
+
 #include <algorithm>
 
 KyProductTypeList::KyProductTypeList(const QList<KyProductType> &other)
@@ -26,7 +28,8 @@ KyProductTypeList KyProductTypeList::buildFromCSV(const QString &text)
 void KyProductTypeList::addWithoutDoubles(const KyProductType &productType)
 {
     if (productType.isUnknown()) {
-        qWarning() << "there is no" << productType.orderTxtName();
+        KyReadWarnings::warn(QStringLiteral("there is no"),
+                             QStringLiteral("there is no \"%1\"").arg(KyReadWarnings::excerpt(productType.orderTxtName())));
         return;
     }
     if (!contains(productType))
@@ -35,6 +38,7 @@ void KyProductTypeList::addWithoutDoubles(const KyProductType &productType)
 
 void KyProductTypeList::addWithoutDoubles(const KyProductTypeList &productTypes)
 {
+    KyReadWarnings read;
     for (const KyProductType &productType : productTypes)
         addWithoutDoubles(productType);
 }

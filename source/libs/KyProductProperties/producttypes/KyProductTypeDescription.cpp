@@ -1,6 +1,7 @@
 #include "KyProductTypeDescription.h"
 
 #include "KyDistanceUnit.h"
+#include "KyReadWarnings.h"
 #include "KyXMLParser.h"
 
 #include <QDebug>
@@ -190,11 +191,13 @@ QList<int> KyProductTypeDescription::decodeIntList(const QDomElement &element)
 
 KyPageTypeList KyProductTypeDescription::pageTypes(quint32 count) const
 {
+    // A list of many bad entries gives one line with their count.
+    KyReadWarnings read;
     PageCollector pages;
     for (const KyPageType &entry : m_abstractPages) {
         switch (entry.value()) {
         case KyPageTypeNone:
-            qWarning().noquote() << QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung.");
+            KyReadWarnings::warn(QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung."));
             break;
         case KyPageTypeCalendarCoverFront:
             pages.append(KyPageTypeCalendarCoverFront);

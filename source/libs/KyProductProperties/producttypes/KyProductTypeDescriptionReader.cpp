@@ -1,5 +1,6 @@
 #include "KyProductTypeDescriptionReader.h"
 
+#include "KyReadWarnings.h"
 #include "KyXMLLoader.h"
 
 #include <QDebug>
@@ -29,6 +30,8 @@ QHash<KyProductType, KyProductTypeDescriptionReader::DescriptionPointer> KyProdu
 
 std::unique_ptr<KyProductTypeDescription> KyProductTypeDescriptionReader::readFile(const QFileInfo &file) const
 {
+    // Repeated complaints about one file's content come as one line each.
+    KyReadWarnings read;
     const QDomElement root = KyXMLLoader::loadDocumentElement(file);
     if (root.isNull()) {
         qWarning().noquote() << QStringLiteral("could not open %1").arg(file.absoluteFilePath());

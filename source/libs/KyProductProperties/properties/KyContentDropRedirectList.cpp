@@ -1,5 +1,6 @@
 #include "KyContentDropRedirectList.h"
 
+#include "KyReadWarnings.h"
 #include "KyXMLParser.h"
 
 #include <QStringList>
@@ -7,6 +8,8 @@
 
 KyContentDropRedirectList::KyContentDropRedirectList(const QDomElement &redirectsElement)
 {
+    // Many bad entries give one line with their count.
+    KyReadWarnings read;
     for (QDomElement redirect = redirectsElement.firstChildElement(QStringLiteral("contentredirect"));
          !redirect.isNull(); redirect = redirect.nextSiblingElement(QStringLiteral("contentredirect")))
         readRedirect(redirect);
@@ -40,7 +43,7 @@ void KyContentDropRedirectList::readRedirect(const QDomElement &redirect)
     const int target = KyXMLParser::intAttribute(redirect, QStringLiteral("to"), -1);
 
     if (!parsed || last < 0 || target < 0) {
-        qWarning("parse error");
+        KyReadWarnings::warn(QStringLiteral("parse error"));
         return;
     }
     redirectRange(first, last, target);
@@ -62,8 +65,12 @@ void KyContentDropRedirectList::redirectRange(int first, int last, int target)
             ++replaced;
         }
         const qint64 skipped = qint64(last) - page + 1 - replaced;
-        qWarning("contentredirect %d-%d: %lld pages skipped, a product redirects at most %d pages", first, last,
-                 skipped, maxRedirectedPages);
+        KyReadWarnings::warn(QStringLiteral("contentredirect pages skipped"),
+                             QStringLiteral("contentredirect %1-%2: %3 pages skipped, a product redirects at most %4 pages")
+                                 .arg(first)
+                                 .arg(last)
+                                 .arg(skipped)
+                                 .arg(maxRedirectedPages));
         return;
     }
 }

@@ -75,7 +75,7 @@ private:
     QLocale m_previousLocale;
 };
 
-struct Row
+struct ModelRow
 {
     const char *text;
     // The article of a row whose value two articles share may be either.
@@ -87,7 +87,7 @@ struct ModelCase
     const char *name;
     int criterion;
     int currentId;
-    std::vector<Row> rows;
+    std::vector<ModelRow> rows;
 };
 
 class KyArticleVariationListModelRowsTest : public KyArticleVariationListModelTest,

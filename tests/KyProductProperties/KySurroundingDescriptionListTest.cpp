@@ -5,7 +5,7 @@
 
 namespace {
 
-const KyProductType calendar(QStringLiteral("KWA4"));
+const KyProductType kCalendar(QStringLiteral("KWA4"));
 
 struct LookUpCase
 {
@@ -56,11 +56,11 @@ protected:
 TEST_P(KySurroundingLookUpTest, FindsTheFirstSuitableDescription)
 {
     const KyProductElementFixture file(QStringLiteral("surroundings-calendar.xml"));
-    const KySurroundingDescriptionList list(calendar, file.product(QStringLiteral("KWA4")));
+    const KySurroundingDescriptionList list(kCalendar, file.product(QStringLiteral("KWA4")));
     const KySurroundingDescription found = list.findDescription(keyOf(GetParam()));
     ASSERT_TRUE(found.isValid());
     EXPECT_EQ(found.imageResource(), QLatin1String(GetParam().image));
-    EXPECT_EQ(found.productType(), calendar);
+    EXPECT_EQ(found.productType(), kCalendar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(lookUpCases),
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(
 TEST(KySurroundingDescriptionListTest, ReadsEverySurroundingsElementInDocumentOrder)
 {
     const KyProductElementFixture file(QStringLiteral("surroundings-calendar.xml"));
-    const KySurroundingDescriptionList list(calendar, file.product(QStringLiteral("KWA4")));
+    const KySurroundingDescriptionList list(kCalendar, file.product(QStringLiteral("KWA4")));
     QStringList images;
     for (const KySurroundingDescription &description : list)
         images << description.imageResource();
@@ -87,17 +87,17 @@ TEST(KySurroundingDescriptionListTest, FindsNothingWhereNothingSuits)
                                                     KyPageAlignment(KyPageAlignmentLeft)),
                                       2, KyArticleVariants(QStringLiteral("spiral_color:black")));
 
-    const KySurroundingDescriptionList firstPageOnly(calendar, file.product(QStringLiteral("KWA5")));
+    const KySurroundingDescriptionList firstPageOnly(kCalendar, file.product(QStringLiteral("KWA5")));
     ASSERT_EQ(firstPageOnly.size(), 1);
     EXPECT_FALSE(firstPageOnly.hasSurroundingWithBindingShade());
     EXPECT_FALSE(firstPageOnly.findDescription(secondPage).isValid());
     const KySurroundingKey firstPage(secondPage.pageContext(), 1, secondPage.variant());
     EXPECT_EQ(firstPageOnly.findDescription(firstPage).imageResource(), "calendar/first.png");
 
-    const KySurroundingDescriptionList none(calendar, file.product(QStringLiteral("POSTER")));
+    const KySurroundingDescriptionList none(kCalendar, file.product(QStringLiteral("POSTER")));
     EXPECT_TRUE(none.isEmpty());
     EXPECT_FALSE(none.findDescription(secondPage).isValid());
     EXPECT_FALSE(none.hasSurroundingWithBindingShade());
 
-    EXPECT_TRUE(KySurroundingDescriptionList(calendar, QDomElement()).isEmpty());
+    EXPECT_TRUE(KySurroundingDescriptionList(kCalendar, QDomElement()).isEmpty());
 }

@@ -7,7 +7,7 @@ namespace {
 
 const KyProductType kCalendar(QStringLiteral("KWA4"));
 
-struct LookUpCase
+struct SurroundingCase
 {
     const char *name;
     KyPageTypeEnum pageType;
@@ -21,7 +21,7 @@ struct LookUpCase
 // (all pages, black), gift/page2.png (page 2), calendar/plain.png (all pages),
 // book/cover.png (cover pages), calendar/red.png (all pages, red),
 // frame/frame.png (everything).
-const LookUpCase lookUpCases[] = {
+const SurroundingCase surroundingCases[] = {
     {"PageWithoutVariant", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "", "calendar/plain.png"},
     {"VariantOfItsOwn", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "black", "calendar/black.png"},
     {"VariantInSecondSurroundings", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "red", "calendar/red.png"},
@@ -38,10 +38,10 @@ const LookUpCase lookUpCases[] = {
     {"NoPageIndexWithoutVariant", KyPageTypeEmptyPage, KyPageAlignmentFullPage, -1, "", "calendar/black.png"},
 };
 
-class KySurroundingLookUpTest : public ::testing::TestWithParam<LookUpCase>
+class KySurroundingLookUpTest : public ::testing::TestWithParam<SurroundingCase>
 {
 protected:
-    static KySurroundingKey keyOf(const LookUpCase &entry)
+    static KySurroundingKey keyOf(const SurroundingCase &entry)
     {
         KyArticleVariants variant;
         if (*entry.variantColor)
@@ -63,8 +63,8 @@ TEST_P(KySurroundingLookUpTest, FindsTheFirstSuitableDescription)
     EXPECT_EQ(found.productType(), kCalendar);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(lookUpCases),
-                         [](const ::testing::TestParamInfo<LookUpCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(surroundingCases),
+                         [](const ::testing::TestParamInfo<SurroundingCase> &info) { return info.param.name; });
 
 TEST(KySurroundingDescriptionListTest, ReadsEverySurroundingsElementInDocumentOrder)
 {

@@ -19,7 +19,7 @@ const QString nameAttribute = QStringLiteral("name");
 const QString typeAttribute = QStringLiteral("designElementType");
 const QString idAttribute = QStringLiteral("designId");
 
-QSharedDataPointer<KyJigKeyImpl> nullRecord()
+QSharedDataPointer<KyJigKeyImpl> nullJigKeyRecord()
 {
     static const QSharedDataPointer<KyJigKeyImpl> record(new KyJigKeyImpl);
     return record;
@@ -28,7 +28,7 @@ QSharedDataPointer<KyJigKeyImpl> nullRecord()
 } // namespace
 
 KyJigKey::KyJigKey()
-    : d(nullRecord())
+    : d(nullJigKeyRecord())
 {
 }
 

@@ -4,7 +4,6 @@
 //
 //   scripts/build.sh KyProductTypeLoadBench
 //   KY_TEST_DATA_DIR=tests/data build/bin/KyProductTypeLoadBench
-//       --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // The files are generated from the product-type fixtures of the tests into a
 // temporary folder: each fixture in turn, under a product name of its own.

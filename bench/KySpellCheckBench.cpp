@@ -5,7 +5,7 @@
 // alternating rounds, which a busy machine disturbs far less.
 //
 //   scripts/build.sh KySpellCheckBench
-//   build/bin/KySpellCheckBench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   build/bin/KySpellCheckBench
 
 #include "KySpellChecker.h"
 #include "KyTextSettings.h"

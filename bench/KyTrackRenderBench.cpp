@@ -3,7 +3,7 @@
 // pool; the speed-up should reach at least 0.7 × the number of cores.
 //
 //   scripts/build.sh KyTrackRenderBench
-//   build/bin/KyTrackRenderBench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   build/bin/KyTrackRenderBench
 
 #include "KyGPXTrackRenderer.h"
 #include "KyMapProjection.h"

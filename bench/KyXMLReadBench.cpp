@@ -2,7 +2,7 @@
 // text. The typed layer should add at most half the parse time on top.
 //
 //   scripts/build.sh KyXMLReadBench
-//   build/bin/KyXMLReadBench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   build/bin/KyXMLReadBench
 
 #include "KyXMLParser.h"
 

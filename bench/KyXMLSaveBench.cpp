@@ -4,7 +4,7 @@
 // is a second name for the old file, not a copy) and read one back.
 //
 //   scripts/build.sh KyXMLSaveBench
-//   build/bin/KyXMLSaveBench --benchmark_repetitions=5
+//   build/bin/KyXMLSaveBench
 //
 // The folder is QTemporaryDir's (TMPDIR); sync times depend on its disk.
 

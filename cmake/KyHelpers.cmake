@@ -1,8 +1,12 @@
 # Helpers that keep each library's CMakeLists.txt down to its sources and
 # the deliverables it links against.
 
-# Qt and standard headers every library compiles many times over.
-set(KY_COMMON_PCH
+# What the sources of the libraries above the base-library stand-in include
+# most, directly or through KyCore's and KyXML's headers. One precompiled
+# header holds it for all of them (see ky_add_library): building it costs as
+# much as compiling several unity batches, so it is built once, not per
+# library.
+set(KY_LIBRARY_PCH
     <QtCore/QString>
     <QtCore/QStringList>
     <QtCore/QList>
@@ -13,11 +17,44 @@ set(KY_COMMON_PCH
     <QtCore/QObject>
     <QtCore/QDebug>
     <QtCore/QSharedData>
+    <QtCore/QSharedDataPointer>
     <QtCore/QVariant>
-    <memory>
+    <QtCore/QMetaType>
+    <QtCore/QCoreApplication>
+    <QtCore/QDateTime>
+    <QtCore/QDir>
+    <QtCore/QFile>
+    <QtCore/QFileInfo>
+    <QtCore/QMutex>
+    <QtCore/QReadWriteLock>
+    <QtCore/QRegularExpression>
+    <QtGui/QColor>
+    <QtGui/QFont>
+    <QtGui/QImage>
+    <QtGui/QPainter>
+    <QtXml/QDomDocument>
+    <QtXml/QDomElement>
+    <QtXml/QDomNamedNodeMap>
+    <algorithm>
     <functional>
+    <memory>
     <vector>
 )
+
+# Unity batches (KY_UNITY_BUILD) of KY_UNITY_BATCH_SIZE files for a target.
+# GCC's -Wsubobject-linkage flags a class whose members use an anonymous
+# namespace when the class is defined in an included file, as a header's class
+# seen by several translation units would be. In a batch every source is an
+# included file, so a source's own Private record draws it although only that
+# batch sees it: the warning is off for batched targets.
+function(ky_unity_batches name)
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${KY_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${KY_UNITY_BATCH_SIZE})
+    if(KY_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
 
 # ky_add_library(NAME
 #     SOURCES  file...            # .cpp and .h of the library
@@ -42,14 +79,17 @@ function(ky_add_library name)
         target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/${sub}>)
     endforeach()
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${KY_COMMON_PCH})
-    # KY_UNITY_BUILD=ON compiles each library in batches of eight files,
-    # for when the clean build on two cores grows too slow.
+    # Libraries on KyCore have its Qt modules (Gui, Widgets, Xml) and reuse
+    # the shared header; the few below it are too small for a header of their
+    # own to pay off in unity batches.
+    if(name STREQUAL "KyCore" OR "KyCore" IN_LIST ARG_PUBLIC OR "KyCore" IN_LIST ARG_PRIVATE)
+        target_precompile_headers(${name} REUSE_FROM KyLibraryPch)
+        target_compile_options(${name} PRIVATE -Winvalid-pch)
+    endif()
     set_target_properties(${name} PROPERTIES
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR}
-        UNITY_BUILD ${KY_UNITY_BUILD}
-        UNITY_BUILD_BATCH_SIZE 8)
+        SOVERSION ${PROJECT_VERSION_MAJOR})
+    ky_unity_batches(${name})
 endfunction()
 
 # ky_add_test(NAME SOURCES file... LINKS target... [GUI])
@@ -68,6 +108,7 @@ function(ky_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     target_precompile_headers(${name} REUSE_FROM KyTestPch)
     target_compile_options(${name} PRIVATE -Winvalid-pch)
+    ky_unity_batches(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KY_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/tests/data"

@@ -41,7 +41,7 @@ private:
     QStringList *m_log;
 };
 
-std::string joined(const QStringList &list)
+std::string spaceJoined(const QStringList &list)
 {
     return list.join(QLatin1Char(' ')).toStdString();
 }
@@ -58,7 +58,7 @@ TEST(KyInitializerTest, constructionRegistersWithTheProgramRegistryAndDestructio
         EXPECT_EQ(registry->initializerCount(), before + 2);
     }
     EXPECT_EQ(registry->initializerCount(), before);
-    EXPECT_TRUE(log.isEmpty()) << joined(log);
+    EXPECT_TRUE(log.isEmpty()) << spaceJoined(log);
 }
 
 TEST(KyInitializerTest, stepsRunInRegistrationOrderAndTeardownInReverse)
@@ -87,7 +87,7 @@ TEST(KyInitializerTest, stepsRunInRegistrationOrderAndTeardownInReverse)
         "a:setup:10", "b:setup:10", "c:setup:10",
         "c:teardown", "b:teardown", "a:teardown",
     };
-    EXPECT_EQ(joined(log), joined(expected));
+    EXPECT_EQ(spaceJoined(log), spaceJoined(expected));
     for (const RecordingInitializer *initializer : {&a, &b, &c})
         EXPECT_EQ(initializer->m_parser, &parser);
 }
@@ -109,5 +109,5 @@ TEST(KyInitializerTest, repeatedStepsDoNothing)
     }
 
     const QStringList expected{"a:options", "b:options", "a:setup:16", "b:setup:16", "b:teardown", "a:teardown"};
-    EXPECT_EQ(joined(log), joined(expected));
+    EXPECT_EQ(spaceJoined(log), spaceJoined(expected));
 }

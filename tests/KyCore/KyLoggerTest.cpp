@@ -44,7 +44,7 @@ protected:
     QString m_path;
 };
 
-std::string joined(const QStringList &list)
+std::string barJoined(const QStringList &list)
 {
     return list.join(QLatin1Char('|')).toStdString();
 }
@@ -58,7 +58,7 @@ TEST_F(KyLoggerTest, everyEntryIsOneTimestampedLine)
     logger->legacyLog(QStringLiteral("TAV ACTION:start VALUE:1"));
     logger->log(QStringLiteral("two\nlines\r\nand more"));
 
-    EXPECT_EQ(joined(texts()), "first|TAV ACTION:start VALUE:1|two lines and more");
+    EXPECT_EQ(barJoined(texts()), "first|TAV ACTION:start VALUE:1|two lines and more");
 }
 
 TEST_F(KyLoggerTest, appendsToAnExistingFileAndDropsLinesWhileClosed)
@@ -70,7 +70,7 @@ TEST_F(KyLoggerTest, appendsToAnExistingFileAndDropsLinesWhileClosed)
     ASSERT_TRUE(logger->setLogFile(m_path));
     logger->log(QStringLiteral("later run"));
 
-    EXPECT_EQ(joined(texts()), "earlier run|later run");
+    EXPECT_EQ(barJoined(texts()), "earlier run|later run");
 }
 
 TEST_F(KyLoggerTest, qtMessagesGoToTheLogFilteredByVerboseAndStillReachThePreviousHandler)
@@ -95,9 +95,9 @@ TEST_F(KyLoggerTest, qtMessagesGoToTheLogFilteredByVerboseAndStillReachThePrevio
             qInfo("info-marker");
             qWarning("warning-marker");
             qCritical("critical-marker");
-            EXPECT_EQ(capture.all().size(), 4) << joined(capture.all());
+            EXPECT_EQ(capture.all().size(), 4) << barJoined(capture.all());
         }
-        EXPECT_EQ(joined(texts()), row.expected);
+        EXPECT_EQ(barJoined(texts()), row.expected);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 namespace {
-bool writeFile(const QString &path, const QByteArray &content)
+bool putFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -21,7 +21,7 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-std::string joined(const QStringList &list)
+std::string pathJoined(const QStringList &list)
 {
     return list.join(QLatin1Char(' ')).toStdString();
 }
@@ -61,7 +61,7 @@ TEST(KyPlatformIndependentTest, filesInDirectoryAreAbsoluteSortedAndFiltered)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char *file : {"b.xml", "A.XML", "notes.txt", "sub/c.xml", "sub/deeper/d.xml", "sub/e.txt"})
-        ASSERT_TRUE(writeFile(dir.filePath(QString::fromLatin1(file)), "x"));
+        ASSERT_TRUE(putFile(dir.filePath(QString::fromLatin1(file)), "x"));
 
     const struct
     {
@@ -81,8 +81,8 @@ TEST(KyPlatformIndependentTest, filesInDirectoryAreAbsoluteSortedAndFiltered)
         QStringList expected;
         for (const QString &relative : row.expected)
             expected << QDir(dir.path()).absoluteFilePath(relative);
-        EXPECT_EQ(joined(KyPlatformIndependent::getFilesInDirectory(dir.path(), row.wildcards, row.recursive)),
-                  joined(expected));
+        EXPECT_EQ(pathJoined(KyPlatformIndependent::getFilesInDirectory(dir.path(), row.wildcards, row.recursive)),
+                  pathJoined(expected));
     }
 }
 
@@ -157,10 +157,10 @@ TEST(KyFileHandlerTest, copyFileReplacesATargetOnlyWhenAskedTo)
         const QString from = dir.filePath(QStringLiteral("from.xml"));
         const QString to = dir.filePath(QStringLiteral("to.xml"));
         if (row.sourceExists) {
-            ASSERT_TRUE(writeFile(from, "source"));
+            ASSERT_TRUE(putFile(from, "source"));
         }
         if (row.targetExists) {
-            ASSERT_TRUE(writeFile(to, "target"));
+            ASSERT_TRUE(putFile(to, "target"));
         }
 
         EXPECT_EQ(KyFileHandler::copyFile(from, to, row.overwrite), row.copied);
@@ -177,7 +177,7 @@ TEST(KyFileHandlerTest, removeFileAndEnsureDirectoryReportTheStateAfterwards)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("old.xml"));
-    ASSERT_TRUE(writeFile(file, "x"));
+    ASSERT_TRUE(putFile(file, "x"));
 
     EXPECT_TRUE(KyFileHandler::removeFile(file));
     EXPECT_FALSE(QFileInfo::exists(file));
@@ -189,6 +189,6 @@ TEST(KyFileHandlerTest, removeFileAndEnsureDirectoryReportTheStateAfterwards)
     EXPECT_TRUE(KyFileHandler::ensureDirectory(nested));
     // A file in the way cannot become a folder.
     const QString blocked = dir.filePath(QStringLiteral("plain"));
-    ASSERT_TRUE(writeFile(blocked, "x"));
+    ASSERT_TRUE(putFile(blocked, "x"));
     EXPECT_FALSE(KyFileHandler::ensureDirectory(blocked + QStringLiteral("/sub")));
 }

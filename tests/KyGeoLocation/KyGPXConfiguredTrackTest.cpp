@@ -22,7 +22,7 @@ const KyGPXTrackShape kLine(TRACK_SHAPE_LINESTRING);
 const KyGPXTrackShape kPolygon(TRACK_SHAPE_POLYGON);
 const KyGPXTrackShape kHop(TRACK_SHAPE_HOP);
 
-struct ShapeCase
+struct ConfiguredShapeCase
 {
     const char *name;
     KyGPXTrack track;
@@ -30,18 +30,18 @@ struct ShapeCase
     KyGPXTrackShape resolved;
 };
 
-class KyGPXConfiguredTrackShapes : public ::testing::TestWithParam<ShapeCase>
+class KyGPXConfiguredTrackShapes : public ::testing::TestWithParam<ConfiguredShapeCase>
 {
 };
 
 TEST_P(KyGPXConfiguredTrackShapes, constructionResolvesUnknownAndAutoToTheNaturalShape)
 {
-    const ShapeCase &c = GetParam();
+    const ConfiguredShapeCase &c = GetParam();
     const KyGPXConfiguredTrack configured(c.track, look(Qt::red, 10, c.configured));
     EXPECT_EQ(configured.configuration().trackShape(), c.resolved);
 }
 
-const ShapeCase kShapes[] = {
+const ConfiguredShapeCase kShapes[] = {
     {"onePointAuto", point(), kAuto, kPoint},
     {"openRunAuto", line(), kAuto, kLine},
     {"ringAuto", ring(), kAuto, kPolygon},
@@ -100,7 +100,7 @@ TEST(KyGPXConfiguredTrack, xmlFormRoundTripsInlineAndThroughATrackFile)
     }
 }
 
-struct MergeCase
+struct ConfiguredMergeCase
 {
     const char *name;
     KyGPXTrack track;
@@ -110,13 +110,13 @@ struct MergeCase
     KyGPXMarkerShape markerShape;
 };
 
-class KyGPXConfiguredTrackMerge : public ::testing::TestWithParam<MergeCase>
+class KyGPXConfiguredTrackMerge : public ::testing::TestWithParam<ConfiguredMergeCase>
 {
 };
 
 TEST_P(KyGPXConfiguredTrackMerge, setConfigurationMerges)
 {
-    const MergeCase &c = GetParam();
+    const ConfiguredMergeCase &c = GetParam();
     KyGPXConfiguredTrack configured(c.track, c.current);
     configured.setConfiguration(c.given);
     EXPECT_EQ(configured.configuration().trackShape(), c.trackShape);
@@ -131,7 +131,7 @@ const KyGPXMarkerShape kStar6(MARKER_SHAPE_STAR6);
 const KyGPXMarkerShape kCircle(MARKER_SHAPE_CIRCLE);
 const KyGPXMarkerShape kDisk(MARKER_SHAPE_DISK);
 
-const MergeCase kMerges[] = {
+const ConfiguredMergeCase kMerges[] = {
     {"pointKeepsItsMarker", point(), look(Qt::red, 10, kPoint, kStar6), look(Qt::blue, 20, kLine, kNoMarker), kPoint,
      kStar6},
     {"pointWithoutMarkerGetsACircle", point(), look(Qt::red, 10, kPoint, kNoMarker),

@@ -13,12 +13,12 @@ namespace {
 
 using namespace KyGPXSelectionTest;
 
-const KyGPXTrackShape kAuto(TRACK_SHAPE_AUTO);
-const KyGPXTrackShape kLine(TRACK_SHAPE_LINESTRING);
+const KyGPXTrackShape kAutoShape(TRACK_SHAPE_AUTO);
+const KyGPXTrackShape kLineShape(TRACK_SHAPE_LINESTRING);
 
 KyGPXConfiguredTrack configured(const KyGPXTrack &track, const QColor &color = Qt::red, double width = 10)
 {
-    return KyGPXConfiguredTrack(track, look(color, width, kAuto));
+    return KyGPXConfiguredTrack(track, look(color, width, kAutoShape));
 }
 
 QStringList names(const KyGPXTrackSelection &selection)
@@ -185,8 +185,8 @@ TEST(KyGPXTrackSelection, addingTracksAndSelections)
     KyGPXTrackSelection selection;
     selection.addTrack(line(QStringLiteral("plain track")));
     KyGPXTrackConfiguration expected = KyGeoLocationSettings::instance()->defaultTrackConfiguration();
-    if (expected.trackShape() == kAuto)
-        expected.setTrackShape(kLine);
+    if (expected.trackShape() == kAutoShape)
+        expected.setTrackShape(kLineShape);
     EXPECT_EQ(selection.configuration(0), expected);
 
     KyGPXTrackSelection other(KyGPXConfiguredTrackList(configured(ring(QStringLiteral("other")))));
@@ -288,20 +288,20 @@ TEST(KyGPXTrackSelection, compareAndMerge)
     // Two successive colour changes of the same track merge into one step;
     // a change of another track does not.
     KyGPXTrackSelection green = three;
-    green.setConfiguration(0, look(Qt::green, 10, kLine));
+    green.setConfiguration(0, look(Qt::green, 10, kLineShape));
     KyGPXTrackSelection yellow = green;
-    yellow.setConfiguration(0, look(Qt::yellow, 10, kLine));
+    yellow.setConfiguration(0, look(Qt::yellow, 10, kLineShape));
     KyGPXTrackSelection otherTrack = green;
-    otherTrack.setConfiguration(1, look(Qt::yellow, 10, kLine));
+    otherTrack.setConfiguration(1, look(Qt::yellow, 10, kLineShape));
     EXPECT_TRUE(three.compare(green).isMergeCompatible(green.compare(yellow)));
     EXPECT_FALSE(three.compare(green).isMergeCompatible(green.compare(otherTrack)));
 }
 
 TEST(KyGPXTrackSelection, haloBecomesVisible)
 {
-    const KyGPXTrackSelection without(KyGPXConfiguredTrackList(KyGPXConfiguredTrack(line(), look(Qt::red, 10, kLine))));
+    const KyGPXTrackSelection without(KyGPXConfiguredTrackList(KyGPXConfiguredTrack(line(), look(Qt::red, 10, kLineShape))));
     const KyGPXTrackSelection with(KyGPXConfiguredTrackList(
-        KyGPXConfiguredTrack(line(), look(Qt::red, 10, kLine, KyGPXMarkerShape(MARKER_SHAPE_DISK), 20))));
+        KyGPXConfiguredTrack(line(), look(Qt::red, 10, kLineShape, KyGPXMarkerShape(MARKER_SHAPE_DISK), 20))));
     EXPECT_TRUE(with.wouldChangeHaloToVisibleAgainst(without));
     EXPECT_FALSE(without.wouldChangeHaloToVisibleAgainst(with));
 }

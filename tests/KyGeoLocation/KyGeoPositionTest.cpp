@@ -288,7 +288,7 @@ TEST_P(KyGeoPositionParse, readsTypedCoordinates)
 INSTANTIATE_TEST_SUITE_P(KyGeoPosition, KyGeoPositionParse, ::testing::ValuesIn(parseCases),
                          [](const ::testing::TestParamInfo<ParseCase> &info) { return info.param.name; });
 
-const ParseCase fromStringCases[] = {
+const ParseCase positionFromStringCases[] = {
     {"degreeMinuteSecond", "48,8,13.2 N; 11,34,30 E", true, 48.137, 11.575},
     {"southWest", "33,52,0 S;151,12,36 W", true, -33.866666667, -151.21},
     {"furtherPartsIgnored", "1,0,0;2,0,0;garbage", true, 1.0, 2.0},
@@ -312,7 +312,7 @@ TEST_P(KyGeoPositionFromString, readsDegreeMinuteSecondParts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KyGeoPosition, KyGeoPositionFromString, ::testing::ValuesIn(fromStringCases),
+INSTANTIATE_TEST_SUITE_P(KyGeoPosition, KyGeoPositionFromString, ::testing::ValuesIn(positionFromStringCases),
                          [](const ::testing::TestParamInfo<ParseCase> &info) { return info.param.name; });
 
 TEST(KyGeoPosition, textForms)

@@ -11,7 +11,7 @@
 
 namespace {
 
-KyGeoPositionRect rect(double south, double north, double west, double east)
+KyGeoPositionRect geoRect(double south, double north, double west, double east)
 {
     return KyGeoPositionRect(KyLatitudeRange(KyLatitude(south), KyLatitude(north)),
                              KyLongitudeRange(KyLongitude(west), KyLongitude(east)));
@@ -41,10 +41,10 @@ void PrintTo(const FittingCase &c, std::ostream *os)
 }
 
 const FittingCase fittingCases[] = {
-    {"squareImageHeightensTheLatitudes", rect(40, 60, -10, 30), QSize(1000, 1000), 36.77, 62.00, -10, 30, 9000},
-    {"wideImageWidensTheLongitudes", rect(40, 60, -10, 30), QSize(1000, 100), 40, 60, -148.72, 168.72, 1134.05},
-    {"nearlyMatchingAspectBarelyChanges", rect(-10, 10, 0, 20), QSize(400, 402), -10, 10, 0, 20, 7199.17},
-    {"acrossTheDateLine", rect(-20, 10, 170, -170), QSize(200, 300), -20, 10, 169.843, -169.843, 3544.45},
+    {"squareImageHeightensTheLatitudes", geoRect(40, 60, -10, 30), QSize(1000, 1000), 36.77, 62.00, -10, 30, 9000},
+    {"wideImageWidensTheLongitudes", geoRect(40, 60, -10, 30), QSize(1000, 100), 40, 60, -148.72, 168.72, 1134.05},
+    {"nearlyMatchingAspectBarelyChanges", geoRect(-10, 10, 0, 20), QSize(400, 402), -10, 10, 0, 20, 7199.17},
+    {"acrossTheDateLine", geoRect(-20, 10, 170, -170), QSize(200, 300), -20, 10, 169.843, -169.843, 3544.45},
 };
 
 class KyMapProjectionFitting : public ::testing::TestWithParam<FittingCase>
@@ -97,9 +97,9 @@ TEST(KyMapProjection, positionToPixelAndBackWithinOnePixel)
     const Case cases[] = {
         {KyGeoPositionRect::europeanUnion(), QSize(1000, 1000)},
         {KyGeoPositionRect::europeanUnion(), QSize(1000, 100)},
-        {rect(-45, -10, 110, 155), QSize(640, 480)},
-        {rect(-20, 10, 170, -170), QSize(300, 200)},
-        {rect(60, 80, -60, 30), QSize(257, 1031)},
+        {geoRect(-45, -10, 110, 155), QSize(640, 480)},
+        {geoRect(-20, 10, 170, -170), QSize(300, 200)},
+        {geoRect(60, 80, -60, 30), QSize(257, 1031)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rect.toString(false).toStdString());
@@ -134,7 +134,7 @@ TEST(KyMapProjection, positionToPixelAndBackWithinOnePixel)
 
 TEST(KyMapProjection, acrossTheDateLineTheEastBoundMovesBeyond180)
 {
-    const KyMapProjection projection(rect(-20, 10, 170, -170), QSize(200, 300));
+    const KyMapProjection projection(geoRect(-20, 10, 170, -170), QSize(200, 300));
     const KyGeoPositionRect fitted = projection.resultBoundingBox();
     EXPECT_TRUE(fitted.longitudeRange().crossesDateLine());
     EXPECT_NEAR(fitted.east().decimalDegrees(), -169.843, 0.001) << "190.157 comes back as a western longitude";
@@ -162,14 +162,14 @@ void PrintTo(const DegenerateCase &c, std::ostream *os)
 }
 
 const DegenerateCase degenerateCases[] = {
-    {"singlePosition", rect(50, 50, 8, 8), QSize(400, 300)},
+    {"singlePosition", geoRect(50, 50, 8, 8), QSize(400, 300)},
     {"emptyImage", KyGeoPositionRect::europeanUnion(), QSize(0, 0)},
     {"noImageWidth", KyGeoPositionRect::europeanUnion(), QSize(0, 300)},
     {"noImageHeight", KyGeoPositionRect::europeanUnion(), QSize(400, 0)},
     {"invalidSize", KyGeoPositionRect::europeanUnion(), QSize()},
     {"unsetRectangle", KyGeoPositionRect(), QSize(400, 300)},
-    {"southAboveNorth", rect(60, 40, -10, 30), QSize(400, 300)},
-    {"bothBeyondTheMercatorEdge", rect(86, 89, 8, 8), QSize(400, 300)},
+    {"southAboveNorth", geoRect(60, 40, -10, 30), QSize(400, 300)},
+    {"bothBeyondTheMercatorEdge", geoRect(86, 89, 8, 8), QSize(400, 300)},
 };
 
 class KyMapProjectionDegenerate : public ::testing::TestWithParam<DegenerateCase>
@@ -202,10 +202,10 @@ TEST(KyMapProjection, rectanglesTouchingAPoleOrWithoutWidthStillFit)
         QSize size;
     };
     const Case cases[] = {
-        {rect(-90, 90, -180, 180), QSize(512, 512)},
-        {rect(70, 90, -20, 20), QSize(300, 100)},
-        {rect(40, 60, 10, 10), QSize(300, 200)},
-        {rect(50, 50, -10, 30), QSize(300, 200)},
+        {geoRect(-90, 90, -180, 180), QSize(512, 512)},
+        {geoRect(70, 90, -20, 20), QSize(300, 100)},
+        {geoRect(40, 60, 10, 10), QSize(300, 200)},
+        {geoRect(50, 50, -10, 30), QSize(300, 200)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rect.toString(false).toStdString());
@@ -220,8 +220,8 @@ TEST(KyMapProjection, rectanglesTouchingAPoleOrWithoutWidthStillFit)
         EXPECT_TRUE(fitted.contains(c.rect.center()));
     }
 
-    const KyMapProjection world(rect(-90, 90, -180, 180), QSize(512, 512));
-    EXPECT_EQ(world.resultBoundingBox(), rect(-KyMapProjection::MaximumLatitude, KyMapProjection::MaximumLatitude,
+    const KyMapProjection world(geoRect(-90, 90, -180, 180), QSize(512, 512));
+    EXPECT_EQ(world.resultBoundingBox(), geoRect(-KyMapProjection::MaximumLatitude, KyMapProjection::MaximumLatitude,
                                               -180, 180))
         << "the Mercator square is the whole world";
     EXPECT_NEAR(world.worldSize(), 512.0, 1e-6);
@@ -244,7 +244,7 @@ TEST(KyMapProjection, positionsWithoutAPlaceComeBackAsWholeNumbersOffTheImage)
 {
     // Wide enough to show several copies of the world, where an unset
     // longitude of 720 would otherwise land on a real pixel.
-    const KyMapProjection projection(rect(-60, 60, -10, 30), QSize(20000, 500));
+    const KyMapProjection projection(geoRect(-60, 60, -10, 30), QSize(20000, 500));
     ASSERT_GT(20000.0, 3.0 * projection.worldSize());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();

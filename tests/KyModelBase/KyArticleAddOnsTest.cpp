@@ -7,7 +7,7 @@
 
 namespace {
 
-KyArticle article(int id)
+KyArticle addOnArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -49,10 +49,10 @@ protected:
 
 TEST_F(KyArticleAddOnsTest, AddOnsAreTheDependentAddOnsAndSlipcasesInCatalogueOrder)
 {
-    EXPECT_EQ(ids(article(7010).addOns()), (QList<int>{7101, 7102, 7103, 7104, 7105, 7106}));
-    EXPECT_TRUE(article(7010).canHaveAddOns());
-    EXPECT_TRUE(article(7001).addOns().isEmpty());
-    EXPECT_FALSE(article(7001).canHaveAddOns());
+    EXPECT_EQ(ids(addOnArticle(7010).addOns()), (QList<int>{7101, 7102, 7103, 7104, 7105, 7106}));
+    EXPECT_TRUE(addOnArticle(7010).canHaveAddOns());
+    EXPECT_TRUE(addOnArticle(7001).addOns().isEmpty());
+    EXPECT_FALSE(addOnArticle(7001).canHaveAddOns());
     EXPECT_FALSE(KyArticle().canHaveAddOns());
 }
 
@@ -87,23 +87,23 @@ TEST_F(KyArticleAddOnsTest, DependentArticleByPriceClass)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const KyArticle found = c.find(article(c.main));
+        const KyArticle found = c.find(addOnArticle(c.main));
         EXPECT_EQ(found.articleId().id(), c.expected);
         if (c.expected == 0) {
             EXPECT_TRUE(found.isNullArticle()) << "a missing add-on is the null article";
         }
     }
-    EXPECT_TRUE(article(7020).hasGlassesAddOn({}));
-    EXPECT_FALSE(article(7020).hasGlassesAddOn(priceClasses({"PP01"})));
-    EXPECT_TRUE(article(7020).hasPassepartoutAddOn({}));
-    EXPECT_FALSE(article(7010).hasPassepartoutAddOn({}));
+    EXPECT_TRUE(addOnArticle(7020).hasGlassesAddOn({}));
+    EXPECT_FALSE(addOnArticle(7020).hasGlassesAddOn(priceClasses({"PP01"})));
+    EXPECT_TRUE(addOnArticle(7020).hasPassepartoutAddOn({}));
+    EXPECT_FALSE(addOnArticle(7010).hasPassepartoutAddOn({}));
 }
 
 TEST_F(KyArticleAddOnsTest, GeoMapsComeWithTheArticleOrAsAnAddOn)
 {
-    EXPECT_TRUE(article(7010).geoMapsAllowed()) << "map add-on";
-    EXPECT_TRUE(article(7011).geoMapsAllowed()) << "maps included";
-    EXPECT_FALSE(article(7001).geoMapsAllowed());
+    EXPECT_TRUE(addOnArticle(7010).geoMapsAllowed()) << "map add-on";
+    EXPECT_TRUE(addOnArticle(7011).geoMapsAllowed()) << "maps included";
+    EXPECT_FALSE(addOnArticle(7001).geoMapsAllowed());
 }
 
 TEST_F(KyArticleAddOnsTest, AvailableSpotColors)
@@ -122,14 +122,14 @@ TEST_F(KyArticleAddOnsTest, AvailableSpotColors)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(article(c.id).spotColorFeatureAvailable(), c.featureAvailable);
-        EXPECT_EQ(values(article(c.id).availableSpotColors()), c.colors);
+        EXPECT_EQ(addOnArticle(c.id).spotColorFeatureAvailable(), c.featureAvailable);
+        EXPECT_EQ(values(addOnArticle(c.id).availableSpotColors()), c.colors);
     }
 }
 
 TEST_F(KyArticleAddOnsTest, SpotColorAddOnByColorAndByPriceClasses)
 {
-    const KyArticle book = article(7010);
+    const KyArticle book = addOnArticle(7010);
     EXPECT_EQ(book.spotColorAddOn(KySpotColor(KySpotColorEffectVarnish)).articleId().id(), 7101);
     EXPECT_EQ(book.spotColorAddOn(KySpotColor(KySpotColorSilver)).articleId().id(), 7102);
     EXPECT_FALSE(book.spotColorAddOn(KySpotColor(KySpotColorSilverInk)).isValid()) << "silver ink is not charged";
@@ -164,7 +164,7 @@ TEST_F(KyArticleAddOnsTest, SpotColorPriceIsTheDearestColor)
         QList<KySpotColor> colors;
         for (KySpotColorEnum color : c.colors)
             colors.append(KySpotColor(color));
-        const KyMoney price = article(c.id).priceOfDependendArticles(colors);
+        const KyMoney price = addOnArticle(c.id).priceOfDependendArticles(colors);
         EXPECT_TRUE(price.isValid());
         EXPECT_EQ(price.amount(), c.amount);
     }
@@ -172,7 +172,7 @@ TEST_F(KyArticleAddOnsTest, SpotColorPriceIsTheDearestColor)
 
 TEST_F(KyArticleAddOnsTest, DependentPricesSkipFreeClassesAndCountMissingOnesAsZero)
 {
-    const KyArticle book = article(7010);
+    const KyArticle book = addOnArticle(7010);
     EXPECT_EQ(book.priceOfDependendArticle(priceClass("SG01")).amount(), 999);
     EXPECT_EQ(book.priceOfDependendArticle(priceClass("0D50")).amount(), 200) << "free classes are skipped only in sums";
 

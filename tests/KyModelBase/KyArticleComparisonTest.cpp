@@ -5,7 +5,7 @@
 
 namespace {
 
-KyArticle article(int id)
+KyArticle comparedArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -55,19 +55,19 @@ TEST_F(KyArticleComparisonTest, Compatibility)
     for (const CompatibilityCase &c : compatibilityCases) {
         SCOPED_TRACE(c.name);
         const KyProductComparationCriterion criterion{KyProductComparationCriterionEnum(c.criterion)};
-        EXPECT_EQ(article(c.first).isCompatible(article(c.second), criterion), c.compatible);
-        EXPECT_EQ(article(c.second).isCompatible(article(c.first), criterion), c.compatible) << "symmetric";
+        EXPECT_EQ(comparedArticle(c.first).isCompatible(comparedArticle(c.second), criterion), c.compatible);
+        EXPECT_EQ(comparedArticle(c.second).isCompatible(comparedArticle(c.first), criterion), c.compatible) << "symmetric";
     }
 }
 
 TEST_F(KyArticleComparisonTest, VerySimilarArticlesShareSizeOrientationAndPaper)
 {
-    const KyArticle book = article(7001);
-    EXPECT_TRUE(book.isVerySimilarTo(article(7005))) << "cover differs";
-    EXPECT_TRUE(book.isVerySimilarTo(article(7002))) << "page count differs";
-    EXPECT_FALSE(book.isVerySimilarTo(article(7004))) << "orientation";
-    EXPECT_FALSE(book.isVerySimilarTo(article(7006))) << "paper";
-    EXPECT_FALSE(book.isVerySimilarTo(article(7007))) << "size";
+    const KyArticle book = comparedArticle(7001);
+    EXPECT_TRUE(book.isVerySimilarTo(comparedArticle(7005))) << "cover differs";
+    EXPECT_TRUE(book.isVerySimilarTo(comparedArticle(7002))) << "page count differs";
+    EXPECT_FALSE(book.isVerySimilarTo(comparedArticle(7004))) << "orientation";
+    EXPECT_FALSE(book.isVerySimilarTo(comparedArticle(7006))) << "paper";
+    EXPECT_FALSE(book.isVerySimilarTo(comparedArticle(7007))) << "size";
 }
 
 TEST_F(KyArticleComparisonTest, NameAwareOrder)
@@ -79,12 +79,12 @@ TEST_F(KyArticleComparisonTest, NameAwareOrder)
         bool less;
     };
     const Case cases[] = {
-        {"48 before 240 by value", article(7003), article(7002), true},
-        {"240 not before 48", article(7002), article(7003), false},
-        {"24 before 48", article(7001), article(7003), true},
-        {"equal names by id", article(7001), article(7004), true},
-        {"equal names by id, reversed", article(7004), article(7001), false},
-        {"no product: empty name first", KyArticle(), article(7001), true},
+        {"48 before 240 by value", comparedArticle(7003), comparedArticle(7002), true},
+        {"240 not before 48", comparedArticle(7002), comparedArticle(7003), false},
+        {"24 before 48", comparedArticle(7001), comparedArticle(7003), true},
+        {"equal names by id", comparedArticle(7001), comparedArticle(7004), true},
+        {"equal names by id, reversed", comparedArticle(7004), comparedArticle(7001), false},
+        {"no product: empty name first", KyArticle(), comparedArticle(7001), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,13 +97,13 @@ TEST_F(KyArticleComparisonTest, SpecialArticleClass)
     const KyArticle special = KyArticle::createFromProductType(KyProductType(QStringLiteral("PSVK")));
     ASSERT_EQ(special.articleId().id(), 7015);
     EXPECT_TRUE(special.specialArticleClass().isNull());
-    EXPECT_TRUE(article(7015).specialArticleClass().isNull());
+    EXPECT_TRUE(comparedArticle(7015).specialArticleClass().isNull());
 
     KyArticle withVariants = special;
     withVariants.setSelectedVariants(KyArticleVariants(QStringLiteral("cover"), QStringLiteral("linen")));
     const KyArticleClass every(KyArticleClassEnum(~qint64(0)));
     EXPECT_EQ(withVariants.specialArticleClass(), every) << "selected variants never match";
-    EXPECT_EQ(article(7001).specialArticleClass(), every);
+    EXPECT_EQ(comparedArticle(7001).specialArticleClass(), every);
 }
 
 TEST_F(KyArticleComparisonTest, ClassRules)
@@ -132,7 +132,7 @@ TEST_F(KyArticleComparisonTest, ClassRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const KyArticle a = article(c.id);
+        const KyArticle a = comparedArticle(c.id);
         EXPECT_EQ(a.requiresFotosForShopCart(), c.fotosForShopCart);
         EXPECT_EQ(a.isZDQKids(), c.zdqKids);
         EXPECT_EQ(a.canHaveBackgrounds(), c.backgrounds);
@@ -140,10 +140,10 @@ TEST_F(KyArticleComparisonTest, ClassRules)
         EXPECT_EQ(a.hasBookletCover(), c.bookletCover);
         EXPECT_EQ(a.isKnownPreAssembled(), c.preAssembled);
     }
-    EXPECT_TRUE(article(61210).isPreAssembledPictureBox());
-    EXPECT_FALSE(article(61210).isPreAssembledWoodenStand());
-    EXPECT_TRUE(article(61220).isPreAssembledWoodenStand());
-    EXPECT_FALSE(article(61220).isPreAssembledPictureBox());
+    EXPECT_TRUE(comparedArticle(61210).isPreAssembledPictureBox());
+    EXPECT_FALSE(comparedArticle(61210).isPreAssembledWoodenStand());
+    EXPECT_TRUE(comparedArticle(61220).isPreAssembledWoodenStand());
+    EXPECT_FALSE(comparedArticle(61220).isPreAssembledPictureBox());
 }
 
 } // namespace

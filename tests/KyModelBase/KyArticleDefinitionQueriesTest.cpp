@@ -16,7 +16,7 @@ const int kBook = 6100;
 // No catalogue entry, so no valid definition.
 const int kUnknown = 99999;
 
-KyArticle article(int id)
+KyArticle definitionArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -29,14 +29,14 @@ protected:
 
 TEST_F(KyArticleDefinitionQueriesTest, PrintSizesFollowTheCropTypeAndRatio)
 {
-    const KyArticle book = article(kBook);
+    const KyArticle book = definitionArticle(kBook);
     EXPECT_EQ(book.printSizeInPixel(), QSize(3050, 2030));
     EXPECT_EQ(book.printSizeInPixel(KyCropType(KyCropTypeFit)), QSize(2950, 1930));
     EXPECT_EQ(book.printSizeInPixel(KyCropType(KyCropTypeCrop)), QSize(3050, 2030));
     EXPECT_TRUE(book.printSizeIs2By3());
     EXPECT_FALSE(book.printSizeIs3By4());
 
-    const KyArticle unknown = article(kUnknown);
+    const KyArticle unknown = definitionArticle(kUnknown);
     EXPECT_FALSE(unknown.printSizeIs2By3());
     EXPECT_FALSE(unknown.printSizeIs3By4());
     EXPECT_TRUE(unknown.printSizeInPixel(KyCropType(KyCropTypeFit)).isEmpty());
@@ -44,7 +44,7 @@ TEST_F(KyArticleDefinitionQueriesTest, PrintSizesFollowTheCropTypeAndRatio)
 
 TEST_F(KyArticleDefinitionQueriesTest, SpineMaxFontHeightGrowsWithThePagesUpToTheCap)
 {
-    const KyArticle book = article(kBook);
+    const KyArticle book = definitionArticle(kBook);
     const struct {
         unsigned pages;
         int points;
@@ -53,7 +53,7 @@ TEST_F(KyArticleDefinitionQueriesTest, SpineMaxFontHeightGrowsWithThePagesUpToTh
         SCOPED_TRACE(c.pages);
         EXPECT_EQ(book.spineMaxFontHeight(c.pages, QStringLiteral("DejaVu Sans")), c.points);
     }
-    EXPECT_EQ(article(kUnknown).spineMaxFontHeight(100, QString()), 0);
+    EXPECT_EQ(definitionArticle(kUnknown).spineMaxFontHeight(100, QString()), 0);
 }
 
 TEST_F(KyArticleDefinitionQueriesTest, DescriptionBarcodesReplaceOrJoinTheCatalogues)
@@ -69,12 +69,12 @@ TEST_F(KyArticleDefinitionQueriesTest, DescriptionBarcodesReplaceOrJoinTheCatalo
         "<barcode position_x='2500' position_y='2900' width='400' height='150' pageNr='1'"
         " image='description-extra.png'/>"
         "</barcodes>")));
-    const KyBarcodeDefinitionList merged = article(kBook).barcodeDefinitions();
+    const KyBarcodeDefinitionList merged = definitionArticle(kBook).barcodeDefinitions();
     EXPECT_EQ(merged.size(), 3);
     EXPECT_TRUE(merged == KyBarcodeDefinitionList::createFromProductsXML(expected.documentElement(),
                                                                          KyDistanceUnit(KyDistanceUnitBase)));
 
-    EXPECT_TRUE(article(kUnknown).barcodeDefinitions().isEmpty());
+    EXPECT_TRUE(definitionArticle(kUnknown).barcodeDefinitions().isEmpty());
 }
 
 TEST_F(KyArticleDefinitionQueriesTest, QualityNeedsAValidDefinition)
@@ -91,7 +91,7 @@ TEST_F(KyArticleDefinitionQueriesTest, QualityNeedsAValidDefinition)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.articleId) + " at " + std::to_string(c.pixelsPerMM));
-        EXPECT_EQ(article(c.articleId).qualityOnScaleForPPMM(c.pixelsPerMM), c.quality);
+        EXPECT_EQ(definitionArticle(c.articleId).qualityOnScaleForPPMM(c.pixelsPerMM), c.quality);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(KyArticleDefinitionQueriesTest, UsableLayoutingSizeIsShownInTheUsersUnit)
         {KyDistanceUnitCentimetre, QSizeF(29.5, 19.3)},
         {KyDistanceUnitInch, QSizeF(2950.0 / 254.0, 1930.0 / 254.0)},
     };
-    const KyArticle book = article(kBook);
+    const KyArticle book = definitionArticle(kBook);
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.unit));
         ASSERT_TRUE(appearance->setDistanceUnitSystem(KyDistanceUnit(c.unit)));

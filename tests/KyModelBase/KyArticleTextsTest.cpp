@@ -10,7 +10,7 @@
 
 namespace {
 
-KyArticle article(int id)
+KyArticle textsArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -28,14 +28,14 @@ protected:
 TEST_F(KyArticleTextsTest, ProjectAttributesOfACatalogueArticle)
 {
     QDomElement element = newElement();
-    article(1003).toPbd(element);
+    textsArticle(1003).toPbd(element);
     EXPECT_EQ(element.attribute(QStringLiteral("art_id")), QStringLiteral("1003"));
     EXPECT_EQ(element.attribute(QStringLiteral("productname")), QStringLiteral("FB22"));
     EXPECT_EQ(element.attribute(QStringLiteral("article_name")), QStringLiteral("Buch%20Gr%C3%BCn"));
     EXPECT_FALSE(element.hasAttribute(QStringLiteral("id")));
 
     QDomElement idOnly = newElement();
-    article(1003).toIdAttribute(idOnly);
+    textsArticle(1003).toIdAttribute(idOnly);
     EXPECT_EQ(idOnly.attribute(QStringLiteral("id")), QStringLiteral("1003"));
     EXPECT_EQ(idOnly.attributes().count(), 1);
 }
@@ -55,8 +55,8 @@ TEST_F(KyArticleTextsTest, DefaultArticleWritesNoIdAndWarns)
 
 TEST_F(KyArticleTextsTest, VisibleNameFallsBackToTheOrderTextName)
 {
-    EXPECT_EQ(article(1003).visibleName(), QStringLiteral("Buch Grün"));
-    EXPECT_EQ(article(1002).visibleName(), QStringLiteral("Fotobuch mit vielen Produktionsseiten"))
+    EXPECT_EQ(textsArticle(1003).visibleName(), QStringLiteral("Buch Grün"));
+    EXPECT_EQ(textsArticle(1002).visibleName(), QStringLiteral("Fotobuch mit vielen Produktionsseiten"))
         << "no editor name: the name";
     EXPECT_EQ(KyArticle::createFromProductType(KyProductType(QStringLiteral("KD99"))).visibleName(),
               QStringLiteral("KD99"));
@@ -64,15 +64,15 @@ TEST_F(KyArticleTextsTest, VisibleNameFallsBackToTheOrderTextName)
 
 TEST_F(KyArticleTextsTest, LongDescriptionNeedsTheExactClass)
 {
-    EXPECT_TRUE(article(2002).longDescription().startsWith(QStringLiteral("In dieser leinenbespannten Geschenkbox")));
-    EXPECT_TRUE(article(1004).longDescription().startsWith(QStringLiteral("Ideale Ergänzung")));
-    EXPECT_TRUE(article(2003).longDescription().isEmpty()) << "gift box combined with envelope";
-    EXPECT_TRUE(article(1001).longDescription().isEmpty()) << "book";
+    EXPECT_TRUE(textsArticle(2002).longDescription().startsWith(QStringLiteral("In dieser leinenbespannten Geschenkbox")));
+    EXPECT_TRUE(textsArticle(1004).longDescription().startsWith(QStringLiteral("Ideale Ergänzung")));
+    EXPECT_TRUE(textsArticle(2003).longDescription().isEmpty()) << "gift box combined with envelope";
+    EXPECT_TRUE(textsArticle(1001).longDescription().isEmpty()) << "book";
 }
 
 TEST_F(KyArticleTextsTest, PriceListCategory)
 {
-    const KyArticle layFlat = article(1001);
+    const KyArticle layFlat = textsArticle(1001);
     const QString shape =
         KyFotoBookShape::createFromArticleProperties(KySpaceMagnitude(QStringLiteral("A4")), layFlat.orientation())
             .completeDescription();
@@ -80,13 +80,13 @@ TEST_F(KyArticleTextsTest, PriceListCategory)
     EXPECT_EQ(layFlat.priceListCategory(), shape + QLatin1Char('/') + cover + QStringLiteral(", ")
                                                + KyPaperType(QStringLiteral("indigo")).humanReadableName()
                                                + QStringLiteral(" mit Lay-Flat-Bindung"));
-    const KyArticle glued = article(1002);
+    const KyArticle glued = textsArticle(1002);
     EXPECT_EQ(glued.priceListCategory(),
               KyFotoBookShape::createFromArticleProperties(KySpaceMagnitude(QStringLiteral("A4")), glued.orientation())
                       .completeDescription()
                   + QLatin1Char('/') + cover + QStringLiteral(", ")
                   + KyPaperType(QStringLiteral("fotopaper")).humanReadableName());
-    EXPECT_EQ(article(1004).priceListCategory(), QStringLiteral("Schuber")) << "not a book";
+    EXPECT_EQ(textsArticle(1004).priceListCategory(), QStringLiteral("Schuber")) << "not a book";
 }
 
 TEST_F(KyArticleTextsTest, FotoBookSizeDescriptionFollowsSizeAndOrientation)
@@ -110,9 +110,9 @@ TEST_F(KyArticleTextsTest, FotoBookSizeDescriptionFollowsSizeAndOrientation)
 
 TEST_F(KyArticleTextsTest, PreAssembledArticlesHaveTextsOfTheirOwn)
 {
-    EXPECT_TRUE(article(61210).longDescription().startsWith(QStringLiteral("Die Schatzkiste")));
-    EXPECT_TRUE(article(61220).longDescription().startsWith(QStringLiteral("&#x2022; Passend für Hoch-")));
-    EXPECT_TRUE(article(1009).longDescription().isEmpty()) << "another pre-assembled article";
+    EXPECT_TRUE(textsArticle(61210).longDescription().startsWith(QStringLiteral("Die Schatzkiste")));
+    EXPECT_TRUE(textsArticle(61220).longDescription().startsWith(QStringLiteral("&#x2022; Passend für Hoch-")));
+    EXPECT_TRUE(textsArticle(1009).longDescription().isEmpty()) << "another pre-assembled article";
 }
 
 TEST_F(KyArticleTextsTest, DecodedNameComesFromTheOrderTextName)

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr KyProductComparationCriterionEnum kSizeCriterion =
+constexpr KyProductComparationCriterionEnum kComboSizeCriterion =
     KyProductComparationCriterionEnum(COMPARE_COVER_TYPE | COMPARE_PAPER_TYPE | COMPARE_PAGE_COUNT);
 
-KyArticle article(int id)
+KyArticle comboArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -30,7 +30,7 @@ protected:
                          [this](const KyArticle &chosen) { m_reported << chosen; });
     }
 
-    KyArticleVariationComboBox m_box{KyProductComparationCriterion(kSizeCriterion)};
+    KyArticleVariationComboBox m_box{KyProductComparationCriterion(kComboSizeCriterion)};
     QList<KyArticle> m_reported;
 };
 
@@ -38,13 +38,13 @@ TEST_F(KyArticleVariationComboBoxTest, ShowsTheVariationsAndSelectsTheArticle)
 {
     EXPECT_EQ(m_box.count(), 0);
 
-    m_box.setArticle(article(5003));
+    m_box.setArticle(comboArticle(5003));
     ASSERT_EQ(m_box.count(), 3);
     EXPECT_EQ(m_box.currentText(), QStringLiteral("A5"));
     EXPECT_EQ(m_box.itemText(1), QStringLiteral("A4"));
     EXPECT_TRUE(m_box.isEnabled());
 
-    m_box.setArticle(article(5001));
+    m_box.setArticle(comboArticle(5001));
     EXPECT_EQ(m_box.currentText(), QStringLiteral("A4"));
     // Rows the box selects itself are no choice of the user's.
     EXPECT_TRUE(m_reported.isEmpty());
@@ -52,10 +52,10 @@ TEST_F(KyArticleVariationComboBoxTest, ShowsTheVariationsAndSelectsTheArticle)
 
 TEST_F(KyArticleVariationComboBoxTest, ReportsTheArticleTheUserChooses)
 {
-    m_box.setArticle(article(5001));
+    m_box.setArticle(comboArticle(5001));
     emit m_box.activated(2);
     ASSERT_EQ(m_reported.size(), 1);
-    EXPECT_EQ(m_reported.first(), article(5003));
+    EXPECT_EQ(m_reported.first(), comboArticle(5003));
 }
 
 TEST_F(KyArticleVariationComboBoxTest, EnabledOnlyWithAChoiceAndNotDisabledByHand)
@@ -77,7 +77,7 @@ TEST_F(KyArticleVariationComboBoxTest, EnabledOnlyWithAChoiceAndNotDisabledByHan
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         m_box.setManualyDisabled(step.manuallyDisabled);
-        m_box.setArticle(article(step.articleId));
+        m_box.setArticle(comboArticle(step.articleId));
         EXPECT_EQ(m_box.count(), step.expectedCount);
         EXPECT_EQ(m_box.isEnabled(), step.expectedEnabled);
     }
@@ -85,8 +85,8 @@ TEST_F(KyArticleVariationComboBoxTest, EnabledOnlyWithAChoiceAndNotDisabledByHan
 
 TEST_F(KyArticleVariationComboBoxTest, ConstraintReachesTheModel)
 {
-    m_box.setArticle(article(5001));
-    m_box.addConstraint(KyEmptyMeansAllSet<KyArticle>{article(5002), article(5004)});
+    m_box.setArticle(comboArticle(5001));
+    m_box.addConstraint(KyEmptyMeansAllSet<KyArticle>{comboArticle(5002), comboArticle(5004)});
     EXPECT_EQ(m_box.count(), 3);
     EXPECT_EQ(m_box.findText(QStringLiteral("A5")), -1);
     EXPECT_NE(m_box.findText(QStringLiteral("A3 (Quadratbuch A3 Extra)")), -1);
@@ -113,8 +113,8 @@ TEST(KyArticleVariationComboBoxOwnershipTest, ACriterionWithoutModelFailsClearly
 
     int reported = 0;
     QObject::connect(&box, &KyArticleVariationComboBox::articleChanged, [&reported] { ++reported; });
-    box.setArticle(article(5001));
-    box.addConstraint(KyEmptyMeansAllSet<KyArticle>{article(5002)});
+    box.setArticle(comboArticle(5001));
+    box.addConstraint(KyEmptyMeansAllSet<KyArticle>{comboArticle(5002)});
     emit box.activated(0);
     EXPECT_EQ(box.count(), 0);
     EXPECT_FALSE(box.isEnabled());

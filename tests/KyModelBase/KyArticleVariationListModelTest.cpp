@@ -30,7 +30,7 @@ constexpr int kEasyOrVarioCriterion = COMPARE_COVER_TYPE | COMPARE_PAPER_TYPE | 
 constexpr int kSidesCriterion = COMPARE_COVER_TYPE | COMPARE_PAPER_TYPE | COMPARE_SIZE
                                 | COMPARE_PAGE_COUNT_OR_DOUBLE;
 
-KyArticle article(int id)
+KyArticle modelArticle(int id)
 {
     return KyArticle::createFromArticleId(KyArticleId(id));
 }
@@ -38,7 +38,7 @@ KyArticle article(int id)
 std::unique_ptr<KyArticleVariationListModel> modelFor(int criterion, int currentId)
 {
     return KyArticleVariationListModelFactory().createModel(
-        article(currentId), KyProductComparationCriterion(KyProductComparationCriterionEnum(criterion)));
+        modelArticle(currentId), KyProductComparationCriterion(KyProductComparationCriterionEnum(criterion)));
 }
 
 QStringList texts(const KyArticleVariationListModel &model)
@@ -75,7 +75,7 @@ private:
     QLocale m_previousLocale;
 };
 
-struct Row
+struct ModelRow
 {
     const char *text;
     // The article of a row whose value two articles share may be either.
@@ -87,7 +87,7 @@ struct ModelCase
     const char *name;
     int criterion;
     int currentId;
-    std::vector<Row> rows;
+    std::vector<ModelRow> rows;
 };
 
 class KyArticleVariationListModelRowsTest : public KyArticleVariationListModelTest,
@@ -109,7 +109,7 @@ TEST_P(KyArticleVariationListModelRowsTest, OneSortedRowPerValueOfTheVariedPrope
     }
     const QModelIndex current = model->indexOfCurrentProduct();
     ASSERT_TRUE(current.isValid());
-    EXPECT_EQ(model->articleAt(current.row()), article(c.currentId));
+    EXPECT_EQ(model->articleAt(current.row()), modelArticle(c.currentId));
     EXPECT_EQ(static_cast<const QAbstractItemModel &>(*model).columnCount(), 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(KyArticleVariationListModelTest, AConstraintListsEveryArticleInItAndNames
 {
     const std::unique_ptr<KyArticleVariationListModel> model = modelFor(kSizeCriterion, 5001);
     ASSERT_TRUE(model);
-    model->addConstraint(KyEmptyMeansAllSet<KyArticle>{article(5002), article(5004)});
+    model->addConstraint(KyEmptyMeansAllSet<KyArticle>{modelArticle(5002), modelArticle(5004)});
 
     QList<int> listed = ids(*model);
     std::sort(listed.begin(), listed.end());
@@ -180,13 +180,13 @@ TEST_F(KyArticleVariationListModelTest, CardsOfAnotherFamilyAreNotOffered)
 {
     const KyProductComparationCriterion criterion{KyProductComparationCriterionEnum(kEasyOrVarioCriterion)};
     // Compatible as such: only the family rule keeps it out.
-    EXPECT_TRUE(article(5020).compatibleArticles(criterion).contains(article(5022)));
+    EXPECT_TRUE(modelArticle(5020).compatibleArticles(criterion).contains(modelArticle(5022)));
 
     const std::unique_ptr<KyArticleVariationListModel> model = modelFor(kEasyOrVarioCriterion, 5020);
     ASSERT_TRUE(model);
     EXPECT_EQ(ids(*model), (QList<int>{5020, 5021}));
-    EXPECT_FALSE(model->indexOf(article(5022)).isValid());
-    EXPECT_EQ(model->indexOf(article(5022)).row(), -1);
+    EXPECT_FALSE(model->indexOf(modelArticle(5022)).isValid());
+    EXPECT_EQ(model->indexOf(modelArticle(5022)).row(), -1);
 }
 
 TEST_F(KyArticleVariationListModelTest, MasterModeAddsTheOrderTextName)
@@ -217,9 +217,9 @@ TEST_F(KyArticleVariationListModelTest, OnlyAnotherArticleRebuildsTheRows)
     int resets = 0;
     QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
 
-    model->setArticle(article(5001));
+    model->setArticle(modelArticle(5001));
     EXPECT_EQ(resets, 0);
-    model->setArticle(article(5007));
+    model->setArticle(modelArticle(5007));
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(ids(*model), (QList<int>{5007}));
     // A constraint always rebuilds, even the one in force.
@@ -232,7 +232,7 @@ TEST_F(KyArticleVariationListModelTest, ANewModelIsEmptyUntilItGetsAnArticle)
     KyArticleVariationListModelSpaceMagnitude model;
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.comparationCriterion(), KyProductComparationCriterion(KyProductComparationCriterionEnum(kSizeCriterion)));
-    model.setArticle(article(5002));
+    model.setArticle(modelArticle(5002));
     EXPECT_EQ(model.rowCount(), 3);
 }
 
@@ -258,7 +258,7 @@ TEST_F(KyArticleVariationListModelTest, FactoryMakesTheModelOfEachCriterionInThe
         ASSERT_TRUE(model);
         EXPECT_EQ(model->metaObject(), c.model);
         EXPECT_EQ(int(model->comparationCriterion().value()), c.criterion);
-        EXPECT_EQ(model->articleAt(model->indexOfCurrentProduct().row()), article(5001));
+        EXPECT_EQ(model->articleAt(model->indexOfCurrentProduct().row()), modelArticle(5001));
     }
 }
 

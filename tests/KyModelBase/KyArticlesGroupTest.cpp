@@ -14,7 +14,7 @@ namespace {
 
 using KyArticleFixtures::byId;
 
-KyArticleList byIds(std::initializer_list<int> ids)
+KyArticleList groupByIds(std::initializer_list<int> ids)
 {
     KyArticleList list;
     for (int id : ids)
@@ -83,7 +83,7 @@ TEST_F(KyArticlesGroupTest, GroupOfOneArticleAllowsExactlyThatArticle)
     const KyArticlesGroup group(byId(1001));
     EXPECT_TRUE(group.isValid());
     EXPECT_EQ(group.defaultArticle(), byId(1001));
-    EXPECT_EQ(group.explicitArticles(), byIds({1001}));
+    EXPECT_EQ(group.explicitArticles(), groupByIds({1001}));
     EXPECT_EQ(idsOf(group.effectiveArticles()), QSet<int>{1001});
     EXPECT_EQ(group.hashValue(), 1u + 100u * KyIndirectArticleDescription().hashValue());
     EXPECT_TRUE(group.containsArticle(byId(1001)));
@@ -95,9 +95,9 @@ TEST_F(KyArticlesGroupTest, GroupOfOneArticleAllowsExactlyThatArticle)
 
 TEST_F(KyArticlesGroupTest, ResolvesTheIndirectDescriptionThroughTheCatalogue)
 {
-    KyArticlesGroup group = landscapePuzzlesAnd(byIds({6001, 1001}));
+    KyArticlesGroup group = landscapePuzzlesAnd(groupByIds({6001, 1001}));
     EXPECT_EQ(idsOf(group.effectiveArticles()), (QSet<int>{1001, 6001, 6201, 6203}));
-    EXPECT_EQ(group.explicitArticles(), byIds({1001, 6001}));
+    EXPECT_EQ(group.explicitArticles(), groupByIds({1001, 6001}));
     EXPECT_EQ(group.defaultArticle(), byId(1001));
     EXPECT_TRUE(group.containsArticle(byId(6203)));
     EXPECT_FALSE(group.containsArticle(byId(6202)));
@@ -168,14 +168,14 @@ TEST_F(KyArticlesGroupTest, RecomputesOnlyWhenTheArticlesCanChange)
         {"known explicit articles",
          [&](KyArticlesGroup &g) {
              g.setAllowedPageBinding(layFlat);
-             g.addArticles(byIds({6201}));
+             g.addArticles(groupByIds({6201}));
              g.addArticles(KyArticleList());
          },
          {6201, 6203}},
         {"a new explicit article",
          [&](KyArticlesGroup &g) {
              g.setAllowedPageBinding(layFlat);
-             g.addArticles(byIds({6201, 6202}));
+             g.addArticles(groupByIds({6201, 6202}));
          },
          {6201, 6202}},
         {"addArticle always",
@@ -216,7 +216,7 @@ TEST_F(KyArticlesGroupTest, RecomputesOnlyWhenTheArticlesCanChange)
     };
     for (const RecomputeCase &c : cases) {
         SCOPED_TRACE(c.name);
-        KyArticlesGroup group = landscapePuzzlesAnd(byIds({6201}));
+        KyArticlesGroup group = landscapePuzzlesAnd(groupByIds({6201}));
         ASSERT_EQ(idsOf(group.effectiveArticles()), (QSet<int>{6201, 6203}));
         c.change(group);
         EXPECT_EQ(idsOf(group.effectiveArticles()), c.effective);
@@ -226,9 +226,9 @@ TEST_F(KyArticlesGroupTest, RecomputesOnlyWhenTheArticlesCanChange)
 TEST_F(KyArticlesGroupTest, EqualityIgnoresTheEffectiveArticles)
 {
     const KyEmptyMeansAllSet<KyPageBinding> layFlat{KyPageBindingLayFlat};
-    KyArticlesGroup stale = landscapePuzzlesAnd(byIds({6201}));
+    KyArticlesGroup stale = landscapePuzzlesAnd(groupByIds({6201}));
     stale.setAllowedPageBinding(layFlat);
-    KyArticlesGroup recomputed = landscapePuzzlesAnd(byIds({6201}));
+    KyArticlesGroup recomputed = landscapePuzzlesAnd(groupByIds({6201}));
     recomputed.setAllowedPageBinding(layFlat);
     recomputed.addOrientation(landscape);
     ASSERT_NE(stale.effectiveArticles(), recomputed.effectiveArticles());
@@ -247,7 +247,7 @@ TEST_F(KyArticlesGroupTest, EqualityIgnoresTheEffectiveArticles)
 
 TEST_F(KyArticlesGroupTest, CardGroupsKnowEasyAndVarioSets)
 {
-    EXPECT_TRUE(KyArticlesGroup(byIds({1008, 6301}), KyOrientation(), KyArticleClass()).containsEasyAndVarioSets());
+    EXPECT_TRUE(KyArticlesGroup(groupByIds({1008, 6301}), KyOrientation(), KyArticleClass()).containsEasyAndVarioSets());
     EXPECT_FALSE(KyArticlesGroup(byId(1008)).containsEasyAndVarioSets());
     EXPECT_FALSE(KyArticlesGroup(byId(6301)).containsEasyAndVarioSets());
 }
@@ -266,7 +266,7 @@ TEST_F(KyArticlesGroupTest, WritesOneProductPerCompatibilityGroupThenTheDescript
     QDomElement filter = document.createElement(QStringLiteral("filter"));
     // FB40 (6001) shares FB20's (1001) group; FB41 (6002) is in FB40's
     // second group, which does not count for FB20.
-    KyArticlesGroup group = landscapePuzzlesAnd(byIds({6002, 6001, 1001}));
+    KyArticlesGroup group = landscapePuzzlesAnd(groupByIds({6002, 6001, 1001}));
     group.setVisibeInList(false);
     group.toTemplates2Format(filter);
     using Child = QPair<QString, QString>;

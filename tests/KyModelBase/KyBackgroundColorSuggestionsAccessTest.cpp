@@ -60,16 +60,16 @@ private:
     int m_closed = 0;
 };
 
-QImage solid(const QColor &color)
+QImage solidImage(const QColor &color)
 {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(color);
     return image;
 }
 
-const QImage kRed = solid(QColor(200, 20, 20));
-const QImage kGreen = solid(QColor(20, 200, 40));
-const QImage kBlue = solid(QColor(20, 40, 210));
+const QImage kRed = solidImage(QColor(200, 20, 20));
+const QImage kGreen = solidImage(QColor(20, 200, 40));
+const QImage kBlue = solidImage(QColor(20, 40, 210));
 
 QList<KyDesignElementID> candidates()
 {
@@ -197,7 +197,7 @@ TEST_F(KyBackgroundColorSuggestionsAccessTest, TheSamePhotosStartOneTaskOnly)
         probe.updateSuggestions({kRed});
         EXPECT_FALSE(probe.isIdle());
         // An equal image made apart from the first counts as the same.
-        probe.updateSuggestions({solid(QColor(200, 20, 20))});
+        probe.updateSuggestions({solidImage(QColor(200, 20, 20))});
         EXPECT_FALSE(probe.hasNewImagesToProcess());
         gates.open();
         ASSERT_TRUE(KyTest::waitUntil([&] { return changed.count() == 1 && probe.isIdle(); }, 10000));

@@ -10,7 +10,7 @@
 
 namespace {
 
-KyDesignElementIDSet ids(std::initializer_list<int> values)
+KyDesignElementIDSet idSet(std::initializer_list<int> values)
 {
     KyDesignElementIDSet set;
     for (int value : values)
@@ -26,10 +26,10 @@ TEST(KyDesignElementIDSetTest, ParsesCommaSeparatedText)
         KyDesignElementIDSet expected;
     };
     const Case cases[] = {
-        {"3,5,3", ids({3, 5})}, {" 7 , -2", ids({7, -2})},
+        {"3,5,3", idSet({3, 5})}, {" 7 , -2", idSet({7, -2})},
         // Nothing judges validity: an unreadable entry counts as id 0; blank
         // entries are no ids, so an empty set's empty text reads back empty.
-        {"", ids({})}, {"4,,x", ids({4, 0})}, {"4, ,5", ids({4, 5})}, {"1;2", ids({0})}, {"8,12abc", ids({8, 0})},
+        {"", idSet({})}, {"4,,x", idSet({4, 0})}, {"4, ,5", idSet({4, 5})}, {"1;2", idSet({0})}, {"8,12abc", idSet({8, 0})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -39,16 +39,16 @@ TEST(KyDesignElementIDSetTest, ParsesCommaSeparatedText)
 
 TEST(KyDesignElementIDSetTest, TextFormsFollowTheSetAndMaskOnRequest)
 {
-    EXPECT_EQ(ids({-3}).toCSV(true), QStringLiteral("1226557"));
-    EXPECT_EQ(ids({-3}).toCSV(false), QStringLiteral("-3"));
-    EXPECT_EQ(ids({}).toCSV(false), QString());
+    EXPECT_EQ(idSet({-3}).toCSV(true), QStringLiteral("1226557"));
+    EXPECT_EQ(idSet({-3}).toCSV(false), QStringLiteral("-3"));
+    EXPECT_EQ(idSet({}).toCSV(false), QString());
 
-    const KyDesignElementIDSet set = ids({12, -4, 905});
+    const KyDesignElementIDSet set = idSet({12, -4, 905});
     const QString csv = set.toCSV(false);
     EXPECT_FALSE(csv.contains(QLatin1Char(' ')));
     EXPECT_EQ(KyDesignElementIDSet::parse(csv), set);
-    EXPECT_EQ(KyDesignElementIDSet::parse(set.toCSV(true)), ids({12, 1226558, 905}));
-    EXPECT_EQ(KyDesignElementIDSet(KyDesignElementID(9)), ids({9}));
+    EXPECT_EQ(KyDesignElementIDSet::parse(set.toCSV(true)), idSet({12, 1226558, 905}));
+    EXPECT_EQ(KyDesignElementIDSet(KyDesignElementID(9)), idSet({9}));
 }
 
 TEST(KyDesignElementIDSetTest, GuessesIdsFromDigitRunsInNames)
@@ -59,10 +59,10 @@ TEST(KyDesignElementIDSetTest, GuessesIdsFromDigitRunsInNames)
         KyDesignElementIDSet expected;
     };
     const Case cases[] = {
-        {{QStringLiteral("bg_0012_v3")}, ids({12, 3})},
-        {{QStringLiteral("plain")}, ids({})},
-        {{QStringLiteral("a1b22"), QStringLiteral("33-44")}, ids({1, 22, 33, 44})},
-        {{QStringLiteral("x99999999999y5")}, ids({5})},
+        {{QStringLiteral("bg_0012_v3")}, idSet({12, 3})},
+        {{QStringLiteral("plain")}, idSet({})},
+        {{QStringLiteral("a1b22"), QStringLiteral("33-44")}, idSet({1, 22, 33, 44})},
+        {{QStringLiteral("x99999999999y5")}, idSet({5})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringList(c.names.values()).join(QLatin1Char(' ')).toStdString());
@@ -78,14 +78,14 @@ TEST(KyDesignElementIDSetTest, LoadsOnlyValidIdsOfTheRightElements)
         KyDesignElementIDSet expected;
     };
     const Case cases[] = {
-        {"designElementIds.xml", ids({7, 4711})},
-        {"designElementIds-truncated.xml", ids({})},
-        {"designElementIds-wrongRoot.xml", ids({-12})},
-        {"missing.xml", ids({})},
+        {"designElementIds.xml", idSet({7, 4711})},
+        {"designElementIds-truncated.xml", idSet({})},
+        {"designElementIds-wrongRoot.xml", idSet({-12})},
+        {"missing.xml", idSet({})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        KyDesignElementIDSet set = ids({1, 2});
+        KyDesignElementIDSet set = idSet({1, 2});
         KyTest::MessageCapture capture;
         set.load(QFileInfo(KyTest::dataFile(QStringLiteral("modelbase/designvalues/") + QLatin1String(c.file))));
         EXPECT_EQ(set, c.expected);
@@ -97,7 +97,7 @@ TEST(KyDesignElementIDSetTest, SaveAndLoadRoundTripUnmasked)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QFileInfo file(dir.filePath(QStringLiteral("designElementIDs.xml")));
-    const KyDesignElementIDSet set = ids({4711, 212, -6});
+    const KyDesignElementIDSet set = idSet({4711, 212, -6});
     ASSERT_TRUE(set.save(file));
 
     QFile raw(file.filePath());
@@ -126,7 +126,7 @@ TEST(KyDesignElementIDSetTest, SaveReportsAnUnwritableTarget)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     KyTest::MessageCapture capture;
-    EXPECT_FALSE(ids({1}).save(QFileInfo(dir.filePath(QStringLiteral("no/such/folder/ids.xml")))));
+    EXPECT_FALSE(idSet({1}).save(QFileInfo(dir.filePath(QStringLiteral("no/such/folder/ids.xml")))));
 }
 
 } // namespace

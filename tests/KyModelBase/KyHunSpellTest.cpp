@@ -20,7 +20,7 @@
 
 namespace {
 
-const QChar kSoftHyphen(0x00AD);
+const QChar kHyphenMark(0x00AD);
 
 // Opens the protected parts and makes a checker that tests may own.
 class TestHunSpell : public KyHunSpell
@@ -81,9 +81,9 @@ TEST_F(KyHunSpellTest, WrongWordsReportsUnknownWordsWhereTheyStand)
         {"second word wrong", QStringLiteral("word, txet."), {KySpellCheckerPosition(6, 4)}},
         {"two wrong words in text order", QStringLiteral("txet word wrod"),
          {KySpellCheckerPosition(0, 4), KySpellCheckerPosition(10, 4)}},
-        {"soft hyphen is not shown to the dictionary", QStringLiteral("spe") + kSoftHyphen + QStringLiteral("ll check"),
+        {"soft hyphen is not shown to the dictionary", QStringLiteral("spe") + kHyphenMark + QStringLiteral("ll check"),
          {}},
-        {"soft hyphen counts in the position", QStringLiteral("a spe") + kSoftHyphen + QStringLiteral("lx"),
+        {"soft hyphen counts in the position", QStringLiteral("a spe") + kHyphenMark + QStringLiteral("lx"),
          {KySpellCheckerPosition(2, 6)}},
         {"only blanks and punctuation", QStringLiteral(" ... ,; "), {}},
     };

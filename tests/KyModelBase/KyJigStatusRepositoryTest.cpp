@@ -22,7 +22,7 @@ public:
     using KyJigStatusRepository::keys;
 };
 
-KyJigKey clipart(int id, const QString &name = QString(), const QString &source = QString())
+KyJigKey clipartKey(int id, const QString &name = QString(), const QString &source = QString())
 {
     return KyJigKey(source, name, KyJigType(KyJigTypeClipart), KyDesignElementID(id));
 }
@@ -72,13 +72,13 @@ TEST_F(KyJigStatusRepositoryTest, ReadsEveryEntryLaterOnesWinning)
     const Store store;
     EXPECT_EQ(store.keys().size(), 4);
     // The second "star" entry replaces the first.
-    EXPECT_EQ(store.status(clipart(123, QStringLiteral("star"))).value(), KyJigStatusHidden);
+    EXPECT_EQ(store.status(clipartKey(123, QStringLiteral("star"))).value(), KyJigStatusHidden);
     EXPECT_EQ(store.status(KyJigKey(QString(), QStringLiteral("white"), KyJigType(KyJigTypeBackground), 201)).value(),
               KyJigStatusFavourite);
     // Read entries stay even with status none, an unknown one included.
-    EXPECT_TRUE(store.keys().contains(clipart(0, QStringLiteral("nameless"))));
-    EXPECT_EQ(store.status(clipart(77, QStringLiteral("moon"))).value(), KyJigStatusNone);
-    EXPECT_EQ(store.status(clipart(999, QStringLiteral("never"))).value(), KyJigStatusNone);
+    EXPECT_TRUE(store.keys().contains(clipartKey(0, QStringLiteral("nameless"))));
+    EXPECT_EQ(store.status(clipartKey(77, QStringLiteral("moon"))).value(), KyJigStatusNone);
+    EXPECT_EQ(store.status(clipartKey(999, QStringLiteral("never"))).value(), KyJigStatusNone);
 }
 
 TEST_F(KyJigStatusRepositoryTest, UnreadableFilesGiveAnEmptyTable)
@@ -97,10 +97,10 @@ TEST_F(KyJigStatusRepositoryTest, SavesEveryChangeAndReadsItBack)
 {
     {
         Store store;
-        store.setStatus({clipart(1, QStringLiteral("a")), clipart(2, QStringLiteral("b"))},
+        store.setStatus({clipartKey(1, QStringLiteral("a")), clipartKey(2, QStringLiteral("b"))},
                         KyJigStatus(KyJigStatusRecycleBin));
-        store.setStatus(clipart(3, QStringLiteral("c")), KyJigStatus(KyJigStatusFavourite));
-        store.setStatus(clipart(2, QStringLiteral("b")), KyJigStatus());
+        store.setStatus(clipartKey(3, QStringLiteral("c")), KyJigStatus(KyJigStatusFavourite));
+        store.setStatus(clipartKey(2, QStringLiteral("b")), KyJigStatus());
     }
     const QByteArray saved = readFile(currentFile());
     EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -110,43 +110,43 @@ TEST_F(KyJigStatusRepositoryTest, SavesEveryChangeAndReadsItBack)
 
     const Store reread;
     EXPECT_EQ(reread.keys().size(), 2);
-    EXPECT_EQ(reread.status(clipart(1, QStringLiteral("a"))).value(), KyJigStatusRecycleBin);
-    EXPECT_EQ(reread.status(clipart(3, QStringLiteral("c"))).value(), KyJigStatusFavourite);
+    EXPECT_EQ(reread.status(clipartKey(1, QStringLiteral("a"))).value(), KyJigStatusRecycleBin);
+    EXPECT_EQ(reread.status(clipartKey(3, QStringLiteral("c"))).value(), KyJigStatusFavourite);
 }
 
 TEST_F(KyJigStatusRepositoryTest, ActivityOfAnId)
 {
     Store store;
-    store.setStatus(clipart(10, QStringLiteral("binned")), KyJigStatus(KyJigStatusRecycleBin));
-    store.setStatus(clipart(11, QStringLiteral("liked")), KyJigStatus(KyJigStatusFavourite));
+    store.setStatus(clipartKey(10, QStringLiteral("binned")), KyJigStatus(KyJigStatusRecycleBin));
+    store.setStatus(clipartKey(11, QStringLiteral("liked")), KyJigStatus(KyJigStatusFavourite));
     EXPECT_FALSE(store.isActive(10));
     EXPECT_TRUE(store.isActive(11));
     EXPECT_TRUE(store.isActive(12));
 
-    store.enableJig(clipart(10, QStringLiteral("binned")));
+    store.enableJig(clipartKey(10, QStringLiteral("binned")));
     EXPECT_TRUE(store.isActive(10));
-    EXPECT_FALSE(store.keys().contains(clipart(10, QStringLiteral("binned"))));
+    EXPECT_FALSE(store.keys().contains(clipartKey(10, QStringLiteral("binned"))));
     // Enabling a favourite leaves it a favourite.
-    store.enableJig(clipart(11, QStringLiteral("liked")));
-    EXPECT_EQ(store.status(clipart(11, QStringLiteral("liked"))).value(), KyJigStatusFavourite);
+    store.enableJig(clipartKey(11, QStringLiteral("liked")));
+    EXPECT_EQ(store.status(clipartKey(11, QStringLiteral("liked"))).value(), KyJigStatusFavourite);
 }
 
 TEST_F(KyJigStatusRepositoryTest, RemembersTheLastFiftyNewlyInstalledPerKind)
 {
     Store store;
-    const KyJigKey first = clipart(1);
+    const KyJigKey first = clipartKey(1);
     EXPECT_FALSE(store.isNewInstalled(first));
     store.markNewInstalled(first);
     store.markNewInstalled(first);
     for (int id = 2; id <= 49; ++id)
-        store.markNewInstalled(clipart(id));
+        store.markNewInstalled(clipartKey(id));
     // Fifty entries, the first key twice: both copies still count.
     EXPECT_TRUE(store.isNewInstalled(first));
-    store.markNewInstalled(clipart(50));
+    store.markNewInstalled(clipartKey(50));
     EXPECT_TRUE(store.isNewInstalled(first));
-    store.markNewInstalled(clipart(51));
+    store.markNewInstalled(clipartKey(51));
     EXPECT_FALSE(store.isNewInstalled(first));
-    EXPECT_TRUE(store.isNewInstalled(clipart(2)));
+    EXPECT_TRUE(store.isNewInstalled(clipartKey(2)));
     // Kinds are counted apart.
     EXPECT_FALSE(store.isNewInstalled(KyJigKey(QString(), QString(), KyJigType(KyJigTypeBackground), 51)));
 }
@@ -154,8 +154,8 @@ TEST_F(KyJigStatusRepositoryTest, RemembersTheLastFiftyNewlyInstalledPerKind)
 TEST_F(KyJigStatusRepositoryTest, DownloadedElementsBecomeActiveAndNew)
 {
     Store store;
-    const KyJigKey catalogue = clipart(40, QStringLiteral("catalogue"));
-    const KyJigKey userMade = clipart(-40, QStringLiteral("mine"));
+    const KyJigKey catalogue = clipartKey(40, QStringLiteral("catalogue"));
+    const KyJigKey userMade = clipartKey(-40, QStringLiteral("mine"));
     store.setStatus({catalogue, userMade}, KyJigStatus(KyJigStatusRecycleBin));
     store.markDownloaded({catalogue, userMade});
     EXPECT_TRUE(store.status(catalogue).isActive());
@@ -243,7 +243,7 @@ TEST_F(KyJigRecycleBinTest, DeletesOnlyInsideDesignElementFolders)
     escaping->files = {QFileInfo(folders.path(QStringLiteral("KY_PRODUCTS_DIR/../outside/d.svg")))};
     KyFakeJig *calendar = makeJig(5, {QStringLiteral("KY_PRODUCTS_DIR/SVGCalendars/five/e.svg")});
     writeFile(folders.path(QStringLiteral("KY_PRODUCTS_DIR/SVGCalendars/five/other.svg")), "y");
-    const KyJigKey notLoaded = clipart(6, QStringLiteral("absent"));
+    const KyJigKey notLoaded = clipartKey(6, QStringLiteral("absent"));
 
     Store store;
     for (KyFakeJig *jig : {kept, deletable, outside, escaping})

@@ -40,7 +40,7 @@ QString someInstalledFamily()
     return families.isEmpty() ? QString() : families.first();
 }
 
-KyTextFormat richFormat()
+KyTextFormat configRichFormat()
 {
     QFont font(someInstalledFamily());
     font.setPointSize(14);
@@ -93,7 +93,7 @@ TEST(KyTextFormatConfigTest, TheDefaultFormatDoesNotDependOnTheState)
         }(),
         Qt::black, Qt::transparent, Qt::AlignLeft, QSizeF(0, 50), KyOutlineConfig(Qt::transparent, KyDistance(0.0)));
     EXPECT_EQ(config.currentTextFormat(), expected);
-    config.setCurrentTextFormat(richFormat());
+    config.setCurrentTextFormat(configRichFormat());
     EXPECT_EQ(config.defaultTextFormat(), expected);
     EXPECT_EQ(config.defaultTextFormat().verticalIndentMargin(), KyDistance(50.0));
     EXPECT_EQ(config.defaultTextFormat().alignment(), Qt::AlignLeft);
@@ -102,13 +102,13 @@ TEST(KyTextFormatConfigTest, TheDefaultFormatDoesNotDependOnTheState)
 TEST(KyTextFormatConfigTest, TheCurrentFormatNeverFollowsADocument)
 {
     QTextDocument document;
-    const KyTextFormat bound(&document, richFormat());
+    const KyTextFormat bound(&document, configRichFormat());
     TestConfig stored;
     stored.setCurrentTextFormat(bound);
     TestConfig configured;
     configured.configure(bound, KyIntRange(6, 72), -1);
 
-    QFont other = richFormat().font();
+    QFont other = configRichFormat().font();
     other.setPointSize(40);
     document.setDefaultFont(other);
     ASSERT_EQ(bound.font().pointSize(), 40);
@@ -203,7 +203,7 @@ TEST_F(KyTextFormatConfigActionsTest, ConfigureShowsTheFormatWithoutFiringAnyHan
 
     TestConfig config;
     QSignalSpy changed(&config, &KyTextFormatConfig::currentTextFormatChanged);
-    const KyTextFormat format = richFormat();
+    const KyTextFormat format = configRichFormat();
     config.configure(format, KyIntRange(6, 72), 80);
 
     for (const auto &spy : handlers)
@@ -237,11 +237,11 @@ TEST_F(KyTextFormatConfigActionsTest, ConfigureShowsTheFormatWithoutFiringAnyHan
 
 TEST_F(KyTextFormatConfigActionsTest, UndefinedFamilyAndSizeShowEmptyControls)
 {
-    KyTextFormat format = richFormat();
+    KyTextFormat format = configRichFormat();
     format.setFontFamilyDefined(false);
     format.setFontSizeDefined(false);
     TestConfig config;
-    config.configure(richFormat(), KyIntRange(6, 72), -1);
+    config.configure(configRichFormat(), KyIntRange(6, 72), -1);
     config.configure(format, KyIntRange(6, 72), -1);
     EXPECT_EQ(control<QComboBox>(Id::FontFamily)->currentIndex(), -1);
     EXPECT_EQ(control<QComboBox>(Id::FontSize)->currentText(), QString());
@@ -250,8 +250,8 @@ TEST_F(KyTextFormatConfigActionsTest, UndefinedFamilyAndSizeShowEmptyControls)
 TEST_F(KyTextFormatConfigActionsTest, AMinimumLineHeightOfMinusOneKeepsTheControlsMinimum)
 {
     TestConfig config;
-    config.configure(richFormat(), KyIntRange(6, 72), 80);
-    KyTextFormat taller = richFormat();
+    config.configure(configRichFormat(), KyIntRange(6, 72), 80);
+    KyTextFormat taller = configRichFormat();
     taller.setLineHeight(200);
     config.configure(taller, KyIntRange(6, 72), -1);
     EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>(Id::LineHeight)->value(), 2.0);
@@ -262,7 +262,7 @@ TEST_F(KyTextFormatConfigActionsTest, BoldStartsAboveWeight57)
 {
     for (int weight : {57, 58}) {
         SCOPED_TRACE(weight);
-        KyTextFormat format = richFormat();
+        KyTextFormat format = configRichFormat();
         QFont font = format.font();
         font.setWeight(weight);
         format.setFont(font);

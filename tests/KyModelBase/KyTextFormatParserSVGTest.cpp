@@ -18,7 +18,7 @@ KyTextFormatChange fromStyle(const QString &style, double resolution = 96)
     return KyTextFormatChange::fromSVG(text, resolution);
 }
 
-int maskOf(const KyTextFormatChange &change)
+int changeMask(const KyTextFormatChange &change)
 {
     return int(change.relevantFields().value());
 }
@@ -28,11 +28,11 @@ TEST(KyTextFormatParserSVGTest, EveryStyleResetsTheHorizontalPadding)
     QDomDocument document;
     const QDomElement bare = document.createElement(QStringLiteral("text"));
     const KyTextFormatChange change = KyTextFormatChange::fromSVG(bare, 96);
-    EXPECT_EQ(maskOf(change), 0x100);
+    EXPECT_EQ(changeMask(change), 0x100);
     EXPECT_TRUE(change.targetFormat().indentMargin().isNull());
 
     const KyTextFormatChange sized = fromStyle(QStringLiteral("font-size:12pt"));
-    EXPECT_EQ(maskOf(sized), 0x102);
+    EXPECT_EQ(changeMask(sized), 0x102);
     EXPECT_EQ(sized.targetFormat().font().pointSize(), 12);
     EXPECT_TRUE(sized.targetFormat().indentMargin().isNull());
 }
@@ -86,7 +86,7 @@ TEST(KyTextFormatParserSVGTest, PropertiesSetTheirFieldAndMaskBit)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.style);
         const KyTextFormatChange change = fromStyle(QString::fromLatin1(c.style));
-        EXPECT_EQ(maskOf(change), c.mask);
+        EXPECT_EQ(changeMask(change), c.mask);
         c.check(change.targetFormat());
     }
 }
@@ -107,7 +107,7 @@ TEST(KyTextFormatParserSVGTest, DeclarationsAreSplitForgivingly)
     // later of two declarations wins.
     const KyTextFormatChange change = fromStyle(QStringLiteral(
         "bogus;;font-family: \"Quoted Family\" ;fill:url(a:b);font-size:10pt;font-size:14pt"));
-    EXPECT_EQ(maskOf(change), 0x103);
+    EXPECT_EQ(changeMask(change), 0x103);
     EXPECT_EQ(change.targetFormat().font().family(), QStringLiteral("Quoted Family"));
     EXPECT_EQ(change.targetFormat().font().pointSize(), 14);
 }

@@ -37,7 +37,7 @@ KyPageCountOrganization organization(int minimum, int maximum, int increment)
     return KyPageCountOrganization(KyIntRange(minimum, maximum), increment);
 }
 
-const char *const book = R"(<product pages="24" max_pages="96" page_step="4"/>)";
+const char *const kBookXml = R"(<product pages="24" max_pages="96" page_step="4"/>)";
 
 TEST(KyPageCountOrganizationTest, ReadsTheProductAttributes)
 {
@@ -47,7 +47,7 @@ TEST(KyPageCountOrganizationTest, ReadsTheProductAttributes)
         KyPageCountOrganization expected;
     };
     const ReadCase cases[] = {
-        {"book", fromXml(book), organization(24, 96, 4)},
+        {"book", fromXml(kBookXml), organization(24, 96, 4)},
         {"no attributes", fromXml("<product/>"), organization(1, 1, 0)},
         {"maximum defaults to minimum", fromXml(R"(<product pages="12"/>)"), organization(12, 12, 0)},
         {"pieces multiply the range", fromXml(R"(<product pieces="2" pages="12" max_pages="48" page_step="2"/>)"),
@@ -78,7 +78,7 @@ struct QueryCase {
 TEST(KyPageCountOrganizationTest, AnswersPageCountQuestions)
 {
     using O = const KyPageCountOrganization &;
-    const KyPageCountOrganization books = fromXml(book);
+    const KyPageCountOrganization books = fromXml(kBookXml);
     const KyPageCountOrganization single = fromXml("<product/>");
     const KyPageCountOrganization ragged = organization(20, 30, 4);
     const QueryCase cases[] = {

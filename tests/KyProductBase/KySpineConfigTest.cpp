@@ -14,7 +14,7 @@
 
 namespace {
 
-KySpineConfig fromXml(const QString &xml)
+KySpineConfig spineFromXml(const QString &xml)
 {
     QDomDocument document;
     EXPECT_TRUE(document.setContent(xml)) << qPrintable(xml);
@@ -65,7 +65,7 @@ TEST(KySpineConfigTest, WidthGrowsPerFullBlockOfPackages)
     };
     for (const WidthCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const KySpineConfig spine = fromXml(c.xml);
+        const KySpineConfig spine = spineFromXml(c.xml);
         EXPECT_EQ(spine.additionalPagePackageBlocks(c.pageCount), c.blocks);
         EXPECT_NEAR(spine.spineWidth(c.pageCount).value(KyDistanceUnitMillimetre), c.widthInMillimetres, 1e-9);
     }
@@ -73,7 +73,7 @@ TEST(KySpineConfigTest, WidthGrowsPerFullBlockOfPackages)
 
 TEST(KySpineConfigTest, AdditionalWidthAndCoverReduction)
 {
-    const KySpineConfig spine = fromXml(product(bookPages, growingSpine));
+    const KySpineConfig spine = spineFromXml(product(bookPages, growingSpine));
     EXPECT_DOUBLE_EQ(spine.additionalSpineWidth().value(KyDistanceUnitMillimetre), 2.0);
     // Base units of 1/10 mm.
     EXPECT_EQ(spine.coverReduceSize(), QSize(20, 0));
@@ -82,21 +82,21 @@ TEST(KySpineConfigTest, AdditionalWidthAndCoverReduction)
 
 TEST(KySpineConfigTest, ValidityFollowsThePageCountAttributes)
 {
-    EXPECT_TRUE(fromXml(product(bookPages, growingSpine)).isValid());
-    EXPECT_TRUE(fromXml(product(bookPages, QString())).isValid());
-    EXPECT_FALSE(fromXml(product(QStringLiteral(R"(pages="0")"), growingSpine)).isValid());
-    EXPECT_FALSE(fromXml(product(QStringLiteral(R"(pages="24" max_pages="96")"), growingSpine)).isValid());
+    EXPECT_TRUE(spineFromXml(product(bookPages, growingSpine)).isValid());
+    EXPECT_TRUE(spineFromXml(product(bookPages, QString())).isValid());
+    EXPECT_FALSE(spineFromXml(product(QStringLiteral(R"(pages="0")"), growingSpine)).isValid());
+    EXPECT_FALSE(spineFromXml(product(QStringLiteral(R"(pages="24" max_pages="96")"), growingSpine)).isValid());
     EXPECT_FALSE(KySpineConfig().isValid());
 }
 
 TEST(KySpineConfigTest, EqualityComparesRulesAndWidths)
 {
-    const KySpineConfig spine = fromXml(product(bookPages, growingSpine));
+    const KySpineConfig spine = spineFromXml(product(bookPages, growingSpine));
     const KySpineConfig copy = spine;
     EXPECT_TRUE(copy == spine);
-    EXPECT_TRUE(fromXml(product(bookPages, growingSpine)) == spine);
+    EXPECT_TRUE(spineFromXml(product(bookPages, growingSpine)) == spine);
     // The same widths given in other units are the same rule.
-    EXPECT_TRUE(fromXml(product(bookPages, QStringLiteral(R"(<composition units="cm"><spine packages_per_block="4"
+    EXPECT_TRUE(spineFromXml(product(bookPages, QStringLiteral(R"(<composition units="cm"><spine packages_per_block="4"
             base_width="1" block_width="0.1" additional_width="0.2"/></composition>)"))) == spine);
 
     const QString differing[] = {
@@ -112,7 +112,7 @@ TEST(KySpineConfigTest, EqualityComparesRulesAndWidths)
     };
     for (const QString &xml : differing) {
         SCOPED_TRACE(qPrintable(xml));
-        EXPECT_TRUE(fromXml(xml) != spine);
+        EXPECT_TRUE(spineFromXml(xml) != spine);
     }
 }
 
@@ -132,7 +132,7 @@ protected:
     // A spine whose printable part is the given number of base units wide.
     static KySpineConfig spineOfWidth(double baseUnits)
     {
-        return fromXml(product(QStringLiteral(R"(pages="24")"),
+        return spineFromXml(product(QStringLiteral(R"(pages="24")"),
                                QStringLiteral(R"(<composition units="1/10mm"><spine base_width="%1"
                                               additional_width="30"/></composition>)")
                                    .arg(baseUnits / 0.85, 0, 'g', 17)));

@@ -21,10 +21,10 @@ using namespace KyProductTypeFixtures;
 namespace {
 
 // A registry over folders of the test's choosing.
-class FolderRegistry : public KyProductTypeConfigRegistryAbstract
+class ConfigFolderRegistry : public KyProductTypeConfigRegistryAbstract
 {
 public:
-    explicit FolderRegistry(const QStringList &folders)
+    explicit ConfigFolderRegistry(const QStringList &folders)
     {
         for (const QString &folder : folders)
             m_dirs.append(QDir(folder));
@@ -38,7 +38,7 @@ private:
     QList<QDir> m_dirs;
 };
 
-KyProductType type(const char *code)
+KyProductType configType(const char *code)
 {
     return KyProductType(QString::fromLatin1(code));
 }
@@ -73,24 +73,24 @@ protected:
     void SetUp() override
     {
         KyTest::MessageCapture capture;
-        registry = std::make_unique<FolderRegistry>(QStringList{writableDir(), installedDir()});
+        registry = std::make_unique<ConfigFolderRegistry>(QStringList{writableDir(), installedDir()});
         loadWarnings = capture.warnings();
     }
 
-    std::unique_ptr<FolderRegistry> registry;
+    std::unique_ptr<ConfigFolderRegistry> registry;
     QStringList loadWarnings;
 };
 
 TEST_F(KyProductTypeConfigRegistryTest, ReadsEveryProductFileOfItsFolders)
 {
     EXPECT_EQ(codes(registry->allProducts()), allFixtureCodes);
-    EXPECT_FALSE(registry->allProducts().contains(type("INSIDE"))) << "sub-folders are not read";
-    EXPECT_FALSE(registry->allProducts().contains(type("FB09"))) << "the legacy folder is a sub-folder";
+    EXPECT_FALSE(registry->allProducts().contains(configType("INSIDE"))) << "sub-folders are not read";
+    EXPECT_FALSE(registry->allProducts().contains(configType("FB09"))) << "the legacy folder is a sub-folder";
 
     // The broken file is named with its absolute path and skipped.
     const QString broken = QFileInfo(QDir(installedDir()).filePath(QStringLiteral("malformed.xml"))).absoluteFilePath();
     EXPECT_TRUE(loadWarnings.contains(QStringLiteral("could not open ") + broken)) << loadWarnings.join('\n').toStdString();
-    EXPECT_FALSE(registry->allProducts().contains(type("BROKEN")));
+    EXPECT_FALSE(registry->allProducts().contains(configType("BROKEN")));
 
     // A file without "product" is kept under the empty product type, and is
     // not valid.
@@ -101,22 +101,22 @@ TEST_F(KyProductTypeConfigRegistryTest, ReadsEveryProductFileOfItsFolders)
 TEST_F(KyProductTypeConfigRegistryTest, FirstFolderAndLaterFileWin)
 {
     // The writable folder overrides the installed book.
-    const KyProductTypeDescription *book = registry->description(type("FB14"));
+    const KyProductTypeDescription *book = registry->description(configType("FB14"));
     EXPECT_EQ(book->priceListCategory(), "Fotobuch A4 (neu)");
     EXPECT_EQ(book->coverType().value(), KyCoverTypeSoftcover);
 
     // In one folder the later file in the listing (by name, ignoring case:
     // "duplicate-a" before "Duplicate-b") wins.
-    EXPECT_EQ(registry->description(type("DUP1"))->priceListCategory(), "second");
+    EXPECT_EQ(registry->description(configType("DUP1"))->priceListCategory(), "second");
 
     // With the folders the other way round, the installed book wins.
-    const FolderRegistry reversed(QStringList{installedDir(), writableDir()});
-    EXPECT_EQ(reversed.description(type("FB14"))->priceListCategory(), "Fotobuch A4");
+    const ConfigFolderRegistry reversed(QStringList{installedDir(), writableDir()});
+    EXPECT_EQ(reversed.description(configType("FB14"))->priceListCategory(), "Fotobuch A4");
 }
 
 TEST_F(KyProductTypeConfigRegistryTest, UnknownProductTypesGetTheVoidDescription)
 {
-    for (const KyProductType &unknown : {type("NOPE"), type("fb14")}) {
+    for (const KyProductType &unknown : {configType("NOPE"), configType("fb14")}) {
         SCOPED_TRACE(unknown.toString().toStdString());
         EXPECT_EQ(registry->description(unknown), registry->voidDescription());
         EXPECT_FALSE(registry->isValid(unknown));
@@ -129,15 +129,15 @@ TEST_F(KyProductTypeConfigRegistryTest, UnknownProductTypesGetTheVoidDescription
     EXPECT_FALSE(registry->voidDescription()->isValid());
     EXPECT_NE(registry->voidDescription(), nullptr);
 
-    EXPECT_TRUE(registry->isValid(type("FB14")));
-    EXPECT_TRUE(registry->exists(type("FRAME30")));
+    EXPECT_TRUE(registry->isValid(configType("FB14")));
+    EXPECT_TRUE(registry->exists(configType("FRAME30")));
 }
 
 TEST_F(KyProductTypeConfigRegistryTest, IsTheProductTypeChecker)
 {
     EXPECT_EQ(registry->type(), ProductTypeChecker);
-    EXPECT_TRUE(registry->isValidBoxStyle(type("NOPE"), KyArticleVariants()));
-    EXPECT_TRUE(registry->isValidBoxStyle(type("FB14"), KyArticleVariants(QStringLiteral("boxstyle"), QStringLiteral("x"))));
+    EXPECT_TRUE(registry->isValidBoxStyle(configType("NOPE"), KyArticleVariants()));
+    EXPECT_TRUE(registry->isValidBoxStyle(configType("FB14"), KyArticleVariants(QStringLiteral("boxstyle"), QStringLiteral("x"))));
 }
 
 TEST_F(KyProductTypeConfigRegistryTest, ListsAreSortedByCode)
@@ -184,23 +184,23 @@ TEST_F(KyProductTypeConfigRegistryTest, FindsProductsByClassAndCover)
 
 TEST_F(KyProductTypeConfigRegistryTest, ClassQueries)
 {
-    EXPECT_EQ(registry->firstValidProduct(KyProductTypeList({type("NOPE"), KyProductType(), type("KD10"), type("FB14")})),
-              type("KD10"));
-    EXPECT_EQ(registry->firstValidProduct(KyProductTypeList({type("NOPE"), KyProductType()})), KyProductType());
+    EXPECT_EQ(registry->firstValidProduct(KyProductTypeList({configType("NOPE"), KyProductType(), configType("KD10"), configType("FB14")})),
+              configType("KD10"));
+    EXPECT_EQ(registry->firstValidProduct(KyProductTypeList({configType("NOPE"), KyProductType()})), KyProductType());
     EXPECT_EQ(registry->firstValidProduct(KyProductTypeList()), KyProductType());
 
-    EXPECT_EQ(registry->articleClass(type("KAL23")).value(), KyArticleClassNormalCalendar);
-    EXPECT_TRUE(registry->hasArticleClass(type("KAL23"), KyArticleClass(KyArticleClassCalendar))) << "shares a bit";
-    EXPECT_FALSE(registry->hasArticleClass(type("KAL23"), KyArticleClass(KyArticleClassAgenda)));
-    EXPECT_FALSE(registry->hasArticleClass(type("NOPE"), KyArticleClass(KyArticleClassCard)));
+    EXPECT_EQ(registry->articleClass(configType("KAL23")).value(), KyArticleClassNormalCalendar);
+    EXPECT_TRUE(registry->hasArticleClass(configType("KAL23"), KyArticleClass(KyArticleClassCalendar))) << "shares a bit";
+    EXPECT_FALSE(registry->hasArticleClass(configType("KAL23"), KyArticleClass(KyArticleClassAgenda)));
+    EXPECT_FALSE(registry->hasArticleClass(configType("NOPE"), KyArticleClass(KyArticleClassCard)));
 }
 
 TEST_F(KyProductTypeConfigRegistryTest, ClassificationsOfWallDecor)
 {
     const KyProductClassificationGroup poster(QStringLiteral("Poster"));
     const KyProductClassificationGroup alu(QStringLiteral("Foto auf Alu-Dibond"));
-    EXPECT_EQ(registry->findAllIn(poster), KyProductTypeList({type("POSTER60")}));
-    EXPECT_EQ(registry->findAllIn(alu), KyProductTypeList({type("ALU40")}));
+    EXPECT_EQ(registry->findAllIn(poster), KyProductTypeList({configType("POSTER60")}));
+    EXPECT_EQ(registry->findAllIn(alu), KyProductTypeList({configType("ALU40")}));
     EXPECT_TRUE(registry->findAllIn(KyProductClassificationGroup(QStringLiteral("Leinwand"))).isEmpty());
     EXPECT_EQ(codes(registry->findAllIn(KyProductClassificationGroup())),
               (allFixtureCodes - QSet<QString>{"POSTER60", "ALU40"}));
@@ -208,8 +208,8 @@ TEST_F(KyProductTypeConfigRegistryTest, ClassificationsOfWallDecor)
     const KyProductClassificationManager decor =
         registry->createProductClassifationManager(KyArticleClass(KyArticleClassDeko));
     EXPECT_EQ(decor.classificationGroups().size(), 2);
-    EXPECT_EQ(decor.classificationGroup(type("POSTER60")), poster);
-    EXPECT_EQ(decor.type(alu, QStringLiteral("40x30"), KyDistanceUnit(KyDistanceUnitCentimetre)), type("ALU40"));
+    EXPECT_EQ(decor.classificationGroup(configType("POSTER60")), poster);
+    EXPECT_EQ(decor.type(alu, QStringLiteral("40x30"), KyDistanceUnit(KyDistanceUnitCentimetre)), configType("ALU40"));
 
     const KyProductClassificationManager cards =
         registry->createProductClassifationManager(KyArticleClass(KyArticleClassCard));
@@ -229,7 +229,7 @@ TEST(KyProductTypeConfigRegistryFolderTest, PageFilesInProductionOrder)
                                 "<productionnumbering>2,1,4,3</productionnumbering></product>"));
     writeProduct(folder.path(), QStringLiteral("c.xml"),
                  QStringLiteral("<product name=\"PLAIN\" class=\"card\" binding=\"GIFT\"/>"));
-    const FolderRegistry registry(QStringList{folder.path()});
+    const ConfigFolderRegistry registry(QStringList{folder.path()});
 
     const QStringList abc = {"a", "b", "c"};
     const QStringList abcde = {"a", "b", "c", "d", "e"};
@@ -240,14 +240,14 @@ TEST(KyProductTypeConfigRegistryFolderTest, PageFilesInProductionOrder)
         QStringList names;
         QStringList expected;
     } cases[] = {
-        {"numbering 3,1,2", type("N312"), abc, {"b", "c", "a"}},
+        {"numbering 3,1,2", configType("N312"), abc, {"b", "c", "a"}},
         // 2,1,4,3 continues with 4: c and e share the number 4 and keep their order.
-        {"equal numbers keep their order", type("N2143"), abcde, {"b", "a", "d", "c", "e"}},
-        {"no numbering", type("PLAIN"), abcde, abcde},
+        {"equal numbers keep their order", configType("N2143"), abcde, {"b", "a", "d", "c", "e"}},
+        {"no numbering", configType("PLAIN"), abcde, abcde},
         {"product type of the empty text", KyProductType(), abc, abc},
-        {"no names", type("N312"), {}, {}},
+        {"no names", configType("N312"), {}, {}},
         // Unknown types are numbered 1, 2, 3 by the void description.
-        {"unknown product type", type("NOPE"), abc, abc},
+        {"unknown product type", configType("NOPE"), abc, abc},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +259,7 @@ TEST(KyProductTypeConfigRegistryFolderTest, PageFilesInProductionOrder)
     for (int i = 0; i < KyProductTypeDescription::maxPageCount + 3; ++i)
         many.append(QString::number(i));
     KyTest::MessageCapture capture;
-    const QStringList sorted = registry.sortPageFileNameListInInternOrder(type("N312"), many);
+    const QStringList sorted = registry.sortPageFileNameListInInternOrder(configType("N312"), many);
     ASSERT_EQ(sorted.size(), many.size());
     EXPECT_EQ(sorted.mid(0, 4), (QStringList{"1", "2", "0", "3"})) << "3,1,2 continues with 3, 4 ...";
     EXPECT_EQ(sorted.mid(sorted.size() - 3), many.mid(many.size() - 3));
@@ -268,8 +268,8 @@ TEST(KyProductTypeConfigRegistryFolderTest, PageFilesInProductionOrder)
 
 TEST(KyProductTypeConfigRegistryFolderTest, QuestionsPassedToTheDescription)
 {
-    const FolderRegistry registry(QStringList{installedDir()});
-    const KyProductType book = type("FB14");
+    const ConfigFolderRegistry registry(QStringList{installedDir()});
+    const KyProductType book = configType("FB14");
     const KyJigType background(KyJigTypeBackground);
 
     EXPECT_TRUE(registry.thereIsOnlyOneAllowedBackgroundCategory(book, KyPageType(KyPageTypeFullCover)));
@@ -281,7 +281,7 @@ TEST(KyProductTypeConfigRegistryFolderTest, QuestionsPassedToTheDescription)
     EXPECT_FALSE(registry.limitJigCategories(book, KyPageType(KyPageTypeFullCover), KyJigType(KyJigTypeClipart)));
     EXPECT_TRUE(registry.fullBackgroundOnEachPage(book));
     EXPECT_TRUE(registry.horizontalPages(book));
-    EXPECT_FALSE(registry.horizontalPages(type("KAL23")));
+    EXPECT_FALSE(registry.horizontalPages(configType("KAL23")));
     EXPECT_EQ(registry.pageTypes(book, 2).size(), 4);
     EXPECT_EQ(registry.productionNumberingList(book, 4), (KyProductionNumberingList{0, 1, 2, 3}));
     EXPECT_EQ(registry.variants(book).size(), 2);
@@ -291,9 +291,9 @@ TEST(KyProductTypeConfigRegistryFolderTest, MissingOrEmptyFoldersAddNothing)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    const FolderRegistry registry(QStringList{empty.path() + QStringLiteral("/missing"), empty.path()});
+    const ConfigFolderRegistry registry(QStringList{empty.path() + QStringLiteral("/missing"), empty.path()});
     EXPECT_TRUE(registry.allProducts().isEmpty());
-    EXPECT_EQ(registry.description(type("FB14")), registry.voidDescription());
+    EXPECT_EQ(registry.description(configType("FB14")), registry.voidDescription());
 }
 
 TEST(KyProductTypeConfigRegistryFolderTest, ASecondLoadOnlyAddsNewProductTypes)
@@ -304,8 +304,8 @@ TEST(KyProductTypeConfigRegistryFolderTest, ASecondLoadOnlyAddsNewProductTypes)
                  QStringLiteral("<product name=\"ONE\" class=\"card\" binding=\"GIFT\"/>"));
     writeProduct(folder.path(), QStringLiteral("two.xml"),
                  QStringLiteral("<product name=\"TWO\" class=\"card\" binding=\"GIFT\"/>"));
-    FolderRegistry registry(QStringList{folder.path()});
-    const KyProductTypeDescription *one = registry.description(type("ONE"));
+    ConfigFolderRegistry registry(QStringList{folder.path()});
+    const KyProductTypeDescription *one = registry.description(configType("ONE"));
     ASSERT_TRUE(one->isValid());
 
     // One file changed, one removed, one added.
@@ -315,18 +315,18 @@ TEST(KyProductTypeConfigRegistryFolderTest, ASecondLoadOnlyAddsNewProductTypes)
                  QStringLiteral("<product name=\"THREE\" class=\"book\" binding=\"SOFT\"/>"));
     registry.load();
 
-    EXPECT_EQ(registry.description(type("ONE")), one) << "kept, not replaced";
+    EXPECT_EQ(registry.description(configType("ONE")), one) << "kept, not replaced";
     EXPECT_EQ(one->articleClass().value(), KyArticleClassCard);
-    EXPECT_TRUE(registry.isValid(type("TWO"))) << "a removed file keeps its description";
-    EXPECT_TRUE(registry.isValid(type("THREE")));
+    EXPECT_TRUE(registry.isValid(configType("TWO"))) << "a removed file keeps its description";
+    EXPECT_TRUE(registry.isValid(configType("THREE")));
     EXPECT_EQ(registry.allProducts().toStringList(), (QStringList{"ONE", "THREE", "TWO"}));
 }
 
 TEST(KyProductTypeConfigRegistryFolderTest, CopySharesTheDescriptions)
 {
-    const FolderRegistry registry(QStringList{installedDir()});
-    const FolderRegistry copy(registry);
-    EXPECT_EQ(copy.description(type("KD10")), registry.description(type("KD10")));
+    const ConfigFolderRegistry registry(QStringList{installedDir()});
+    const ConfigFolderRegistry copy(registry);
+    EXPECT_EQ(copy.description(configType("KD10")), registry.description(configType("KD10")));
     EXPECT_EQ(copy.voidDescription(), registry.voidDescription());
 }
 
@@ -406,7 +406,7 @@ TEST(KyProductTypeConfigRegistryFolderTest, ConcurrentReadsDuringASecondLoad)
     for (int i = 0; i < firstCount; ++i)
         writeProduct(folder.path(), QStringLiteral("a%1.xml").arg(i),
                      QStringLiteral("<product name=\"A%1\" class=\"card\" binding=\"GIFT\"/>").arg(i));
-    FolderRegistry registry(QStringList{folder.path()});
+    ConfigFolderRegistry registry(QStringList{folder.path()});
     for (int i = 0; i < secondCount; ++i)
         writeProduct(folder.path(), QStringLiteral("b%1.xml").arg(i),
                      QStringLiteral("<product name=\"B%1\" class=\"book\" binding=\"SOFT\"/>").arg(i));
@@ -417,7 +417,7 @@ TEST(KyProductTypeConfigRegistryFolderTest, ConcurrentReadsDuringASecondLoad)
     std::vector<std::unique_ptr<QThread>> readers;
     for (int r = 0; r < 4; ++r) {
         readers.emplace_back(QThread::create([&, r] {
-            const KyProductType stable = type("A7");
+            const KyProductType stable = configType("A7");
             const KyProductType added = KyProductType(QStringLiteral("B%1").arg(secondCount - 1 - r));
             int rounds = 0;
             while (readsAfterLoad.load() < 200 && rounds < 1000000) {

@@ -11,7 +11,7 @@ using namespace KyProductTypeFixtures;
 
 namespace {
 
-std::vector<KyPageTypeEnum> values(const KyPageTypeList &list)
+std::vector<KyPageTypeEnum> pageValues(const KyPageTypeList &list)
 {
     std::vector<KyPageTypeEnum> result;
     for (const KyPageType &page : list)
@@ -19,9 +19,9 @@ std::vector<KyPageTypeEnum> values(const KyPageTypeList &list)
     return result;
 }
 
-const KyPageTypeEnum normal = KyPageTypeNormalPage;
-const KyPageTypeEnum front = KyPageTypeNormalCardFront;
-const KyPageTypeEnum back = KyPageTypeNormalCardBack;
+const KyPageTypeEnum kNormal = KyPageTypeNormalPage;
+const KyPageTypeEnum kFront = KyPageTypeNormalCardFront;
+const KyPageTypeEnum kBack = KyPageTypeNormalCardBack;
 
 struct PagesCase
 {
@@ -34,22 +34,22 @@ struct PagesCase
 
 const std::vector<PagesCase> pagesCases = {
     {"CalendarCoverTakesOneOfTheCount", "calendarcoverfront, normalpages", 3,
-     {KyPageTypeCalendarCoverFront, normal, normal}, 0},
+     {KyPageTypeCalendarCoverFront, kNormal, kNormal}, 0},
     {"CountDoesNotGoBelowZero", "calendarcoverfront,normalpages", 0, {KyPageTypeCalendarCoverFront}, 0},
-    {"DuplexCardStartsWithTheBack", "duplexcard", 3, {back, front, back}, 0},
-    {"FoldedCardRunsInPairs", "foldedduplexcard", 6, {front, front, back, back, front, front}, 0},
-    {"ArtPrintsAlternate", "artprints", 3, {front, back, front}, 0},
-    {"EachRepeatingEntryTakesTheWholeCount", "normalpages,duplexcard", 2, {normal, normal, back, front}, 0},
-    {"CycleStartsAfreshForEachEntry", "duplexcard,duplexcard", 1, {back, back}, 0},
+    {"DuplexCardStartsWithTheBack", "duplexcard", 3, {kBack, kFront, kBack}, 0},
+    {"FoldedCardRunsInPairs", "foldedduplexcard", 6, {kFront, kFront, kBack, kBack, kFront, kFront}, 0},
+    {"ArtPrintsAlternate", "artprints", 3, {kFront, kBack, kFront}, 0},
+    {"EachRepeatingEntryTakesTheWholeCount", "normalpages,duplexcard", 2, {kNormal, kNormal, kBack, kFront}, 0},
+    {"CycleStartsAfreshForEachEntry", "duplexcard,duplexcard", 1, {kBack, kBack}, 0},
     {"SlipcaseSequenceIgnoresTheCount", "slipcasesequence", 9,
      {KyPageTypeSlipcaseBackCover, KyPageTypeSlipcaseEmptySpine, KyPageTypeSlipcaseFrontCover,
       KyPageTypeSlipcaseSpine},
      0},
     {"OtherEntriesStandForThemselves", "fullcover, spine, cover", 5,
      {KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeCover}, 0},
-    {"EmptyListGivesOnePage", "", 5, {normal}, 1},
+    {"EmptyListGivesOnePage", "", 5, {kNormal}, 1},
     {"IllegalEntriesAreSkipped", ",spine,", 5, {KyPageTypeSpine}, 2},
-    {"NoRepeatingEntryAndZeroCount", "normalpages", 0, {normal}, 0},
+    {"NoRepeatingEntryAndZeroCount", "normalpages", 0, {kNormal}, 0},
 };
 
 class KyProductTypePagesTest : public ::testing::TestWithParam<PagesCase>
@@ -62,7 +62,7 @@ TEST_P(KyProductTypePagesTest, ExpandsTheAbstractPages)
     const KyProductTypeDescription description =
         fromXml(QStringLiteral("<product><pages>%1</pages></product>").arg(QString::fromLatin1(c.pages)));
     KyTest::MessageCapture capture;
-    EXPECT_EQ(values(description.pageTypes(c.count)), c.expected);
+    EXPECT_EQ(pageValues(description.pageTypes(c.count)), c.expected);
     // However many illegal entries, one line; with their count when more than one.
     const QString illegal = QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung.");
     QStringList expected;
@@ -81,7 +81,7 @@ TEST(KyProductTypeDescriptionQueriesTest, AFloodOfIllegalPageEntriesGivesOneLine
     const KyProductTypeDescription description = fromXml(QStringLiteral("<product><pages>%1spine</pages></product>")
                                                              .arg(QStringLiteral("bogus,").repeated(300000)));
     KyTest::MessageCapture capture;
-    EXPECT_EQ(values(description.pageTypes(5)), std::vector<KyPageTypeEnum>{KyPageTypeSpine});
+    EXPECT_EQ(pageValues(description.pageTypes(5)), std::vector<KyPageTypeEnum>{KyPageTypeSpine});
     EXPECT_EQ(capture.warnings(),
               QStringList{QStringLiteral("Illegaler Seitentyp in der Produktbeschreibung. (300000 times in this read)")});
 }
@@ -93,7 +93,7 @@ TEST(KyProductTypeDescriptionQueriesTest, AdventCalendarHasItsDoorsWhateverTheCo
     for (quint32 count : {0u, 1u, 25u, 100u}) {
         const KyPageTypeList pages = advent.pageTypes(count);
         ASSERT_EQ(pages.size(), 25) << count;
-        EXPECT_EQ(pages.first().value(), normal);
+        EXPECT_EQ(pages.first().value(), kNormal);
         EXPECT_EQ(pages.last().value(), KyPageTypeNormalAdvDoorBack);
     }
 }

@@ -23,7 +23,7 @@ using namespace KyProductTypeFixtures;
 
 namespace {
 
-KyProductType type(const char *code)
+KyProductType startupType(const char *code)
 {
     return KyProductType(QString::fromLatin1(code));
 }
@@ -92,30 +92,30 @@ TEST(KyProductTypeStartupChild, DISABLED_Setup)
     EXPECT_EQ(initializers->initializerCount(), registered) << "registered while the library was loaded";
 
     KyProductCheckerRegistry *checkers = KyProductCheckerRegistry::instance();
-    EXPECT_TRUE(checkers->isValid(type("NOPE"), ProductTypeChecker)) << "no checker yet";
+    EXPECT_TRUE(checkers->isValid(startupType("NOPE"), ProductTypeChecker)) << "no checker yet";
 
     KyTest::MessageCapture capture;
     KyProductPropertiesInitializer::me.setup(KyInitializerNoOption);
     EXPECT_TRUE(mentionsBrokenFile(capture.warnings())) << "the product files are read during setup";
 
-    EXPECT_TRUE(checkers->isValid(type("FB14"), ProductTypeChecker));
-    EXPECT_TRUE(checkers->isValid(type("FRAME30"), ProductTypeChecker));
-    EXPECT_FALSE(checkers->isValid(type("NOPE"), ProductTypeChecker));
-    EXPECT_FALSE(checkers->isValid(type("FB09"), ProductTypeChecker)) << "withdrawn types are not offered";
-    EXPECT_TRUE(checkers->isValidBoxStyle(type("NOPE"), KyArticleVariants(), ProductTypeChecker));
+    EXPECT_TRUE(checkers->isValid(startupType("FB14"), ProductTypeChecker));
+    EXPECT_TRUE(checkers->isValid(startupType("FRAME30"), ProductTypeChecker));
+    EXPECT_FALSE(checkers->isValid(startupType("NOPE"), ProductTypeChecker));
+    EXPECT_FALSE(checkers->isValid(startupType("FB09"), ProductTypeChecker)) << "withdrawn types are not offered";
+    EXPECT_TRUE(checkers->isValidBoxStyle(startupType("NOPE"), KyArticleVariants(), ProductTypeChecker));
 
     // The registered checker is the registry of current product types,
     // loaded from the writable folder first.
     KyProductTypeConfigRegistry *registry = KyProductTypeConfigRegistry::instance();
-    EXPECT_EQ(registry->description(type("FB14"))->priceListCategory(), "Fotobuch A4 (neu)");
-    EXPECT_TRUE(registry->exists(type("KAL23")));
+    EXPECT_EQ(registry->description(startupType("FB14"))->priceListCategory(), "Fotobuch A4 (neu)");
+    EXPECT_TRUE(registry->exists(startupType("KAL23")));
     checkers->unregisterChecker(registry);
-    EXPECT_TRUE(checkers->isValid(type("NOPE"), ProductTypeChecker));
+    EXPECT_TRUE(checkers->isValid(startupType("NOPE"), ProductTypeChecker));
 
     capture.clear();
     KyProductPropertiesInitializer::me.teardown();
     EXPECT_TRUE(capture.all().isEmpty());
-    EXPECT_TRUE(registry->exists(type("KAL23"))) << "the registry lives until the process ends";
+    EXPECT_TRUE(registry->exists(startupType("KAL23"))) << "the registry lives until the process ends";
 }
 
 TEST(KyProductTypeStartupChild, DISABLED_LegacyFront)
@@ -123,13 +123,13 @@ TEST(KyProductTypeStartupChild, DISABLED_LegacyFront)
     useChildFolders();
     KyTest::MessageCapture capture;
     const KyLegacyProductTypeConfig *legacy = KyLegacyProductTypeConfig::instance();
-    EXPECT_EQ(legacy->replacedByProduct(type("FB09")), type("FB14"));
-    EXPECT_EQ(legacy->replacedByProduct(type("KD01")), KyProductType()) << "no replacedBy";
-    EXPECT_EQ(legacy->replacedByProduct(type("FB14")), KyProductType()) << "a current product type";
+    EXPECT_EQ(legacy->replacedByProduct(startupType("FB09")), startupType("FB14"));
+    EXPECT_EQ(legacy->replacedByProduct(startupType("KD01")), KyProductType()) << "no replacedBy";
+    EXPECT_EQ(legacy->replacedByProduct(startupType("FB14")), KyProductType()) << "a current product type";
 
     const KyLegacyProductTypeConfigRegistry *registry = KyLegacyProductTypeConfigRegistry::instance();
     EXPECT_EQ(registry->allProducts().toStringList(), (QStringList{"FB09", "KD01"}));
-    EXPECT_TRUE(registry->isValid(type("FB09")));
+    EXPECT_TRUE(registry->isValid(startupType("FB09")));
     EXPECT_EQ(registry->type(), ProductTypeChecker);
 
     // Creating the registry of current product types would have reported
@@ -140,6 +140,6 @@ TEST(KyProductTypeStartupChild, DISABLED_LegacyFront)
 TEST(KyProductTypeStartupChild, DISABLED_LegacyFrontWithoutFolder)
 {
     useChildFolders();
-    EXPECT_EQ(KyLegacyProductTypeConfig::instance()->replacedByProduct(type("FB09")), KyProductType());
+    EXPECT_EQ(KyLegacyProductTypeConfig::instance()->replacedByProduct(startupType("FB09")), KyProductType());
     EXPECT_TRUE(KyLegacyProductTypeConfigRegistry::instance()->allProducts().isEmpty());
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-const KyProductType calendar(QStringLiteral("KWA4"));
+const KyProductType kCalendar(QStringLiteral("KWA4"));
 
-struct LookUpCase
+struct SurroundingCase
 {
     const char *name;
     KyPageTypeEnum pageType;
@@ -21,7 +21,7 @@ struct LookUpCase
 // (all pages, black), gift/page2.png (page 2), calendar/plain.png (all pages),
 // book/cover.png (cover pages), calendar/red.png (all pages, red),
 // frame/frame.png (everything).
-const LookUpCase lookUpCases[] = {
+const SurroundingCase surroundingCases[] = {
     {"PageWithoutVariant", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "", "calendar/plain.png"},
     {"VariantOfItsOwn", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "black", "calendar/black.png"},
     {"VariantInSecondSurroundings", KyPageTypeNormalPage, KyPageAlignmentTop, 5, "red", "calendar/red.png"},
@@ -38,10 +38,10 @@ const LookUpCase lookUpCases[] = {
     {"NoPageIndexWithoutVariant", KyPageTypeEmptyPage, KyPageAlignmentFullPage, -1, "", "calendar/black.png"},
 };
 
-class KySurroundingLookUpTest : public ::testing::TestWithParam<LookUpCase>
+class KySurroundingLookUpTest : public ::testing::TestWithParam<SurroundingCase>
 {
 protected:
-    static KySurroundingKey keyOf(const LookUpCase &entry)
+    static KySurroundingKey keyOf(const SurroundingCase &entry)
     {
         KyArticleVariants variant;
         if (*entry.variantColor)
@@ -56,20 +56,20 @@ protected:
 TEST_P(KySurroundingLookUpTest, FindsTheFirstSuitableDescription)
 {
     const KyProductElementFixture file(QStringLiteral("surroundings-calendar.xml"));
-    const KySurroundingDescriptionList list(calendar, file.product(QStringLiteral("KWA4")));
+    const KySurroundingDescriptionList list(kCalendar, file.product(QStringLiteral("KWA4")));
     const KySurroundingDescription found = list.findDescription(keyOf(GetParam()));
     ASSERT_TRUE(found.isValid());
     EXPECT_EQ(found.imageResource(), QLatin1String(GetParam().image));
-    EXPECT_EQ(found.productType(), calendar);
+    EXPECT_EQ(found.productType(), kCalendar);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(lookUpCases),
-                         [](const ::testing::TestParamInfo<LookUpCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Calendar, KySurroundingLookUpTest, ::testing::ValuesIn(surroundingCases),
+                         [](const ::testing::TestParamInfo<SurroundingCase> &info) { return info.param.name; });
 
 TEST(KySurroundingDescriptionListTest, ReadsEverySurroundingsElementInDocumentOrder)
 {
     const KyProductElementFixture file(QStringLiteral("surroundings-calendar.xml"));
-    const KySurroundingDescriptionList list(calendar, file.product(QStringLiteral("KWA4")));
+    const KySurroundingDescriptionList list(kCalendar, file.product(QStringLiteral("KWA4")));
     QStringList images;
     for (const KySurroundingDescription &description : list)
         images << description.imageResource();
@@ -87,17 +87,17 @@ TEST(KySurroundingDescriptionListTest, FindsNothingWhereNothingSuits)
                                                     KyPageAlignment(KyPageAlignmentLeft)),
                                       2, KyArticleVariants(QStringLiteral("spiral_color:black")));
 
-    const KySurroundingDescriptionList firstPageOnly(calendar, file.product(QStringLiteral("KWA5")));
+    const KySurroundingDescriptionList firstPageOnly(kCalendar, file.product(QStringLiteral("KWA5")));
     ASSERT_EQ(firstPageOnly.size(), 1);
     EXPECT_FALSE(firstPageOnly.hasSurroundingWithBindingShade());
     EXPECT_FALSE(firstPageOnly.findDescription(secondPage).isValid());
     const KySurroundingKey firstPage(secondPage.pageContext(), 1, secondPage.variant());
     EXPECT_EQ(firstPageOnly.findDescription(firstPage).imageResource(), "calendar/first.png");
 
-    const KySurroundingDescriptionList none(calendar, file.product(QStringLiteral("POSTER")));
+    const KySurroundingDescriptionList none(kCalendar, file.product(QStringLiteral("POSTER")));
     EXPECT_TRUE(none.isEmpty());
     EXPECT_FALSE(none.findDescription(secondPage).isValid());
     EXPECT_FALSE(none.hasSurroundingWithBindingShade());
 
-    EXPECT_TRUE(KySurroundingDescriptionList(calendar, QDomElement()).isEmpty());
+    EXPECT_TRUE(KySurroundingDescriptionList(kCalendar, QDomElement()).isEmpty());
 }

@@ -12,7 +12,7 @@ namespace {
 // The environment of KyThematicCategoryTest.cpp gives these tests the
 // category fixtures ("colors.xml", German translations).
 
-KyThematicCategory category(const char *internalName, const char *visibleName = "")
+KyThematicCategory setCategory(const char *internalName, const char *visibleName = "")
 {
     return KyThematicCategory(QString::fromUtf8(internalName), QString::fromUtf8(visibleName));
 }
@@ -73,7 +73,7 @@ TEST(KyThematicCategorySet, constructionAddsEachVisibleNameOnce)
     EXPECT_TRUE(KyThematicCategorySet().isEmpty());
     EXPECT_TRUE(KyThematicCategorySet(QStringList()).isEmpty());
 
-    const KyThematicCategorySet fromList(QList<KyThematicCategory>{category("Reisen"), category("Meer"), category("Reisen")});
+    const KyThematicCategorySet fromList(QList<KyThematicCategory>{setCategory("Reisen"), setCategory("Meer"), setCategory("Reisen")});
     EXPECT_EQ(sortedNames(fromList), (QStringList{QStringLiteral("Meer"), QStringLiteral("Reisen")}));
 
     // Names are translated like any category built without a visible name.
@@ -84,26 +84,26 @@ TEST(KyThematicCategorySet, constructionAddsEachVisibleNameOnce)
 
 TEST(KyThematicCategorySet, containsComparesVisibleNamesExactly)
 {
-    const KyThematicCategorySet set{category("Reisen")};
-    const KyThematicCategory otherCase = category("x", "reisen");
-    ASSERT_EQ(otherCase, category("Reisen"));
+    const KyThematicCategorySet set{setCategory("Reisen")};
+    const KyThematicCategory otherCase = setCategory("x", "reisen");
+    ASSERT_EQ(otherCase, setCategory("Reisen"));
     EXPECT_TRUE(static_cast<const QSet<KyThematicCategory> &>(set).contains(otherCase)) << "the base finds it";
     EXPECT_FALSE(set.contains(otherCase));
-    EXPECT_TRUE(set.contains(category("y", "Reisen")));
-    EXPECT_TRUE(set.isCategory(category("Reisen")));
+    EXPECT_TRUE(set.contains(setCategory("y", "Reisen")));
+    EXPECT_TRUE(set.isCategory(setCategory("Reisen")));
     EXPECT_FALSE(set.isCategory(otherCase));
 }
 
 TEST(KyThematicCategorySet, setAgainstSetTests)
 {
-    const KyThematicCategorySet set{category("Reisen"), category("Meer")};
+    const KyThematicCategorySet set{setCategory("Reisen"), setCategory("Meer")};
     const KyThematicCategorySet empty;
     EXPECT_TRUE(set.contains(empty));
     EXPECT_FALSE(set.containsAtLeastOne(empty));
-    EXPECT_TRUE(set.contains(KyThematicCategorySet{category("Meer")}));
-    EXPECT_FALSE(set.contains(KyThematicCategorySet{category("Meer"), category("Berge")}));
-    EXPECT_TRUE(set.containsAtLeastOne(KyThematicCategorySet{category("Meer"), category("Berge")}));
-    EXPECT_FALSE(set.containsAtLeastOne(KyThematicCategorySet{category("meer", "meer")}));
+    EXPECT_TRUE(set.contains(KyThematicCategorySet{setCategory("Meer")}));
+    EXPECT_FALSE(set.contains(KyThematicCategorySet{setCategory("Meer"), setCategory("Berge")}));
+    EXPECT_TRUE(set.containsAtLeastOne(KyThematicCategorySet{setCategory("Meer"), setCategory("Berge")}));
+    EXPECT_FALSE(set.containsAtLeastOne(KyThematicCategorySet{setCategory("meer", "meer")}));
     EXPECT_TRUE(empty.contains(empty));
 }
 
@@ -111,17 +111,17 @@ TEST(KyThematicCategorySet, testsOnPredefinedCategories)
 {
     const KyThematicCategorySet empty;
     const KyThematicCategorySet favouritesAndTheme{KyThematicCategory::favourites(), KyThematicCategory::suggestedByAI(),
-                                                   category("Meer")};
-    EXPECT_TRUE(favouritesAndTheme.containsOnlyFavouritesAnd(KyThematicCategorySet{category("Meer")}));
-    EXPECT_FALSE(favouritesAndTheme.containsOnlyFavouritesAnd(KyThematicCategorySet{category("Berge")}));
+                                                   setCategory("Meer")};
+    EXPECT_TRUE(favouritesAndTheme.containsOnlyFavouritesAnd(KyThematicCategorySet{setCategory("Meer")}));
+    EXPECT_FALSE(favouritesAndTheme.containsOnlyFavouritesAnd(KyThematicCategorySet{setCategory("Berge")}));
     EXPECT_TRUE(empty.containsOnlyFavouritesAnd(empty));
 
     EXPECT_TRUE(KyThematicCategorySet::allKnownSpotColorCategoriesSet().containsOnlySpotColorCategories());
-    EXPECT_FALSE((KyThematicCategorySet{KyThematicCategory::gold(), category("Meer")}).containsOnlySpotColorCategories());
+    EXPECT_FALSE((KyThematicCategorySet{KyThematicCategory::gold(), setCategory("Meer")}).containsOnlySpotColorCategories());
     EXPECT_TRUE(empty.containsOnlySpotColorCategories());
 
     EXPECT_TRUE(KyThematicCategorySet::allCategorySet().containsCategoryAll());
-    EXPECT_FALSE((KyThematicCategorySet{category("alle anzeigen")}).containsCategoryAll());
+    EXPECT_FALSE((KyThematicCategorySet{setCategory("alle anzeigen")}).containsCategoryAll());
 
     EXPECT_TRUE((KyThematicCategorySet{KyThematicCategory::multiColor()}).isOnlyMultiColor());
     EXPECT_FALSE((KyThematicCategorySet{KyThematicCategory::multiColor(), KyThematicCategory::gold()}).isOnlyMultiColor());
@@ -165,14 +165,14 @@ TEST(KyThematicCategorySet, fromSpotColorsMapsUnknownValuesToTheEmptyCategory)
 TEST(KyThematicCategorySet, insertions)
 {
     KyThematicCategorySet set;
-    EXPECT_FALSE(set.insertOnlyOnce(category("Meer")));
-    EXPECT_TRUE(set.insertOnlyOnce(category("x", "Meer")));
+    EXPECT_FALSE(set.insertOnlyOnce(setCategory("Meer")));
+    EXPECT_TRUE(set.insertOnlyOnce(setCategory("x", "Meer")));
     EXPECT_EQ(set.size(), 1);
 
     set.insertNonEmpty(KyThematicCategory());
-    set.insertNonEmpty(category("", "sichtbar"));
+    set.insertNonEmpty(setCategory("", "sichtbar"));
     EXPECT_EQ(set.size(), 1);
-    set.insertNonEmpty(category("Berge"));
+    set.insertNonEmpty(setCategory("Berge"));
     EXPECT_EQ(set.size(), 2);
 
     set.insertCategoryVarious();
@@ -188,11 +188,11 @@ TEST(KyThematicCategorySet, insertions)
 
 TEST(KyThematicCategorySet, subtractGoesByInternalName)
 {
-    KyThematicCategorySet set{KyThematicCategory::gold(), category("Reisen", "Meer"), category("Berge")};
-    KyThematicCategorySet &result = set.subtract(KyThematicCategorySet{category("Gold", "ganz anders"), category("X", "Meer")});
+    KyThematicCategorySet set{KyThematicCategory::gold(), setCategory("Reisen", "Meer"), setCategory("Berge")};
+    KyThematicCategorySet &result = set.subtract(KyThematicCategorySet{setCategory("Gold", "ganz anders"), setCategory("X", "Meer")});
     EXPECT_EQ(&result, &set);
     EXPECT_EQ(sortedNames(set), (QStringList{QStringLiteral("Berge"), QStringLiteral("Reisen")}));
-    EXPECT_EQ(sortedNames(set.subtract(KyThematicCategorySet{category("berge")})), sortedNames(set)) << "case matters";
+    EXPECT_EQ(sortedNames(set.subtract(KyThematicCategorySet{setCategory("berge")})), sortedNames(set)) << "case matters";
 }
 
 struct PreferredCase
@@ -222,15 +222,15 @@ const PreferredCase preferredCases[] = {
     {"emptySet", [] { return KyThematicCategorySet(); }, false, {QString()}},
     {"onlySpecial", [] { return KyThematicCategorySet{C::favourites(), C::recycleBin()}; }, false,
      {QStringLiteral("Favoriten"), QStringLiteral("Papierkorb")}},
-    {"themeBeatsSpecial", [] { return KyThematicCategorySet{C::favourites(), category("Meer")}; }, false,
+    {"themeBeatsSpecial", [] { return KyThematicCategorySet{C::favourites(), setCategory("Meer")}; }, false,
      {QStringLiteral("Meer")}},
-    {"multiColorWhenAsked", [] { return KyThematicCategorySet{C::multiColor(), category("Meer")}; }, true,
+    {"multiColorWhenAsked", [] { return KyThematicCategorySet{C::multiColor(), setCategory("Meer")}; }, true,
      {QStringLiteral("Multicolor")}},
-    {"themeWhenNotAsked", [] { return KyThematicCategorySet{C::multiColor(), category("Meer")}; }, false,
+    {"themeWhenNotAsked", [] { return KyThematicCategorySet{C::multiColor(), setCategory("Meer")}; }, false,
      {QStringLiteral("Meer")}},
     {"userClipartsWin", [] { return KyThematicCategorySet{C::userCliparts(), C::userBookStyles(), C::multiColor()}; }, true,
      {QStringLiteral("Meine Cliparts")}},
-    {"userBookStylesNext", [] { return KyThematicCategorySet{C::userBookStyles(), C::multiColor(), category("Meer")}; }, true,
+    {"userBookStylesNext", [] { return KyThematicCategorySet{C::userBookStyles(), C::multiColor(), setCategory("Meer")}; }, true,
      {QStringLiteral("Meine Buchvorlagen")}},
 };
 
@@ -249,7 +249,7 @@ TEST(KyThematicCategorySet, spotColorOfTheOnlyMember)
     EXPECT_EQ((KyThematicCategorySet{KyThematicCategory::gold(), KyThematicCategory::silver()}).spotColor(),
               KySpotColor(KySpotColorNone));
     EXPECT_EQ(KyThematicCategorySet().spotColor(), KySpotColor(KySpotColorNone));
-    EXPECT_EQ(KyThematicCategorySet{category("Meer")}.spotColor(), KySpotColor());
+    EXPECT_EQ(KyThematicCategorySet{setCategory("Meer")}.spotColor(), KySpotColor());
 }
 
 TEST(KyThematicCategorySet, toXmlAppendsOneSubcategoryPerMember)
@@ -262,7 +262,7 @@ TEST(KyThematicCategorySet, toXmlAppendsOneSubcategoryPerMember)
     KyThematicCategorySet().toXml(element);
     EXPECT_EQ(element.childNodes().size(), 1);
 
-    KyThematicCategorySet{category("Reisen", "Urlaub"), category(" Meer")}.toXml(element);
+    KyThematicCategorySet{setCategory("Reisen", "Urlaub"), setCategory(" Meer")}.toXml(element);
     QStringList written;
     for (QDomElement child = element.firstChildElement(QStringLiteral("subcategory")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("subcategory")))
@@ -283,26 +283,26 @@ TEST(KyThematicCategorySet, debugOutput)
     EXPECT_EQ(empty.trimmed(), QStringLiteral("EMPTY!"));
 
     QString one;
-    QDebug(&one) << KyThematicCategorySet{category("Reisen", "Urlaub")};
+    QDebug(&one) << KyThematicCategorySet{setCategory("Reisen", "Urlaub")};
     EXPECT_EQ(one.trimmed(), QStringLiteral("Category name: Reisen visible name: Urlaub"));
 }
 
 TEST(KyThematicCategoryList, iconsAndPrimaryCategories)
 {
-    KyThematicCategoryList list(QList<KyThematicCategory>{category("Meer"), KyThematicCategory::frames(), category("Berge"),
-                                                          KyThematicCategory::passpartouts(), category("Wald")});
+    KyThematicCategoryList list(QList<KyThematicCategory>{setCategory("Meer"), KyThematicCategory::frames(), setCategory("Berge"),
+                                                          KyThematicCategory::passpartouts(), setCategory("Wald")});
     EXPECT_FALSE(list.containsCategoryWithIcon());
     list.removePrimaryCategories();
     EXPECT_EQ(names(list), (QStringList{QStringLiteral("Meer"), QStringLiteral("Berge"), QStringLiteral("Wald")}));
 
-    list.append(category("irgendwas", "silber"));
+    list.append(setCategory("irgendwas", "silber"));
     EXPECT_TRUE(list.containsCategoryWithIcon());
-    EXPECT_EQ(KyThematicCategoryList(KyThematicCategorySet{category("Meer")}).size(), 1);
+    EXPECT_EQ(KyThematicCategoryList(KyThematicCategorySet{setCategory("Meer")}).size(), 1);
 }
 
 TEST(KyThematicCategoryList, sortByColorPutsGreysFirstThenHues)
 {
-    KyThematicCategoryList list(QList<KyThematicCategory>{category("Blau"), category("Magenta"), category("Grau"), category("Rot")});
+    KyThematicCategoryList list(QList<KyThematicCategory>{setCategory("Blau"), setCategory("Magenta"), setCategory("Grau"), setCategory("Rot")});
     list.sortByColor();
     EXPECT_EQ(names(list), (QStringList{QStringLiteral("Grau"), QStringLiteral("Rot"), QStringLiteral("Magenta"),
                                         QStringLiteral("Blau")}));

@@ -26,7 +26,7 @@ const Table kGoldenTable = {
     {QStringLiteral("a <b> & \"c\""), QStringLiteral("x <y> & \"z\"")},
 };
 
-QByteArray readBytes(const QString &path)
+QByteArray tsFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,14 +70,14 @@ private:
 TEST_F(KyTSFileCreatorTest, WritesTheFixedLayoutAndTheSameBytesAgain)
 {
     const QString file = prepare(nullptr);
-    const QByteArray golden = readBytes(KyTest::dataFile(QStringLiteral("xml/ts/merged-de.ts")));
+    const QByteArray golden = tsFileBytes(KyTest::dataFile(QStringLiteral("xml/ts/merged-de.ts")));
     ASSERT_FALSE(golden.isEmpty());
 
     EXPECT_EQ(KyTSFileCreator().merge(QFileInfo(file), kGoldenTable), KyTSFileCreator::Changed);
-    EXPECT_EQ(readBytes(file).toStdString(), golden.toStdString());
+    EXPECT_EQ(tsFileBytes(file).toStdString(), golden.toStdString());
 
     EXPECT_EQ(KyTSFileCreator().merge(QFileInfo(file), kGoldenTable), KyTSFileCreator::Unchanged);
-    EXPECT_EQ(readBytes(file).toStdString(), golden.toStdString());
+    EXPECT_EQ(tsFileBytes(file).toStdString(), golden.toStdString());
 }
 
 struct MergeCase
@@ -131,7 +131,7 @@ TEST_P(KyTSFileCreatorMerge, MergesAndRewritesTheWholeFile)
     EXPECT_EQ(KyTSFileCreator().merge(QFileInfo(file), row.given), row.result);
 
     EXPECT_EQ(ReadProbe().readTranslations(QFileInfo(file)), row.after);
-    const QByteArray written = readBytes(file);
+    const QByteArray written = tsFileBytes(file);
     EXPECT_TRUE(written.endsWith("</context>\n</TS>\n")) << written.toStdString();
     EXPECT_EQ(written.count("<context>"), 1);
     QDomDocument document;
@@ -145,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Files, KyTSFileCreatorMerge, ::testing::ValuesIn(kMerge
 TEST_F(KyTSFileCreatorTest, ReplacesTheFileInsteadOfRewritingItInPlace)
 {
     const QString file = prepare("merged-de.ts");
-    const QByteArray before = readBytes(file);
+    const QByteArray before = tsFileBytes(file);
     // A second name for the old file: an in-place rewrite would change it too.
     const QString alias = path(QStringLiteral("alias.ts"));
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(alias).constData()), 0);
 
     EXPECT_EQ(KyTSFileCreator().merge(QFileInfo(file), {{QStringLiteral("Neu"), QStringLiteral("new")}}),
               KyTSFileCreator::Changed);
-    EXPECT_EQ(readBytes(alias).toStdString(), before.toStdString());
+    EXPECT_EQ(tsFileBytes(alias).toStdString(), before.toStdString());
     EXPECT_EQ(ReadProbe().readTranslations(QFileInfo(file)), goldenWith(QStringLiteral("Neu"), QStringLiteral("new")));
 }
 
@@ -203,7 +203,7 @@ TEST_P(KyTSFileCreatorFailure, IsReportedAndLeavesThePathAsItWas)
     const FailureCase &row = GetParam();
     const QString file = row.prepare(folder());
     const QFileInfo before(file);
-    const QByteArray bytesBefore = readBytes(file);
+    const QByteArray bytesBefore = tsFileBytes(file);
 
     KyTSFileCreator::MergeResult result = KyTSFileCreator::Changed;
     if (row.fileSizeLimit > 0) {
@@ -217,7 +217,7 @@ TEST_P(KyTSFileCreatorFailure, IsReportedAndLeavesThePathAsItWas)
     const QFileInfo after(file);
     EXPECT_EQ(after.exists(), before.exists());
     EXPECT_EQ(after.isDir(), before.isDir());
-    EXPECT_EQ(readBytes(file).toStdString(), bytesBefore.toStdString());
+    EXPECT_EQ(tsFileBytes(file).toStdString(), bytesBefore.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, KyTSFileCreatorFailure, ::testing::ValuesIn(kFailureCases),

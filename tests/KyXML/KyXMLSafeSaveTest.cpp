@@ -74,7 +74,7 @@ QByteArray canonicalBytes(const QDomDocument &document)
     return KyXMLBuilder::toString(document, 4).toUtf8();
 }
 
-QByteArray readBytes(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -173,7 +173,7 @@ TEST_P(KyXMLSafeSaveBackup, KeepsThePreviousContentBesideTheTarget)
         const QByteArray content(file.content);
         const QByteArray expected = content == "@1" ? saved[0] : content == "@2" ? saved[1] : content;
         ASSERT_TRUE(QFileInfo::exists(filePath));
-        EXPECT_EQ(readBytes(filePath).toStdString(), expected.toStdString());
+        EXPECT_EQ(fileBytes(filePath).toStdString(), expected.toStdString());
     }
 }
 
@@ -238,8 +238,8 @@ TEST_P(KyXMLSafeSaveFailure, LeavesTargetAndBackupUntouched)
     const FailedSaveCase &row = GetParam();
     ASSERT_TRUE(save(generationDocument(1, 4)));
     ASSERT_TRUE(save(generationDocument(2, 4)));
-    const QByteArray target = readBytes(this->target());
-    const QByteArray backup = readBytes(this->target() + QLatin1Char('~'));
+    const QByteArray target = fileBytes(this->target());
+    const QByteArray backup = fileBytes(this->target() + QLatin1Char('~'));
     ASSERT_EQ(generationOf(target), 2);
     ASSERT_EQ(generationOf(backup), 1);
 
@@ -257,8 +257,8 @@ TEST_P(KyXMLSafeSaveFailure, LeavesTargetAndBackupUntouched)
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(readBytes(this->target()).toStdString(), target.toStdString());
-    EXPECT_EQ(readBytes(this->target() + QLatin1Char('~')).toStdString(), backup.toStdString());
+    EXPECT_EQ(fileBytes(this->target()).toStdString(), target.toStdString());
+    EXPECT_EQ(fileBytes(this->target() + QLatin1Char('~')).toStdString(), backup.toStdString());
     EXPECT_FALSE(QFileInfo::exists(this->target() + QStringLiteral(".bak")));
     EXPECT_EQ(hiddenFiles(), QStringList()) << "a file that is not the document was kept";
     if (row.writerError) {
@@ -411,19 +411,19 @@ TEST_F(KyXMLSafeSave, FailedSaveLeavesItsDocumentOnlyUntilTheNextSave)
 TEST_F(KyXMLSafeSave, BackupThatCannotBeReplacedFailsTheSaveAndKeepsTheNewDocumentAside)
 {
     ASSERT_TRUE(save(generationDocument(1, 4)));
-    const QByteArray before = readBytes(target());
+    const QByteArray before = fileBytes(target());
     // A folder that is not empty cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(target() + QStringLiteral("~/inside")));
 
     KyErrorHistory errors;
     EXPECT_FALSE(save(generationDocument(2, 4), &errors));
-    EXPECT_EQ(readBytes(target()).toStdString(), before.toStdString());
+    EXPECT_EQ(fileBytes(target()).toStdString(), before.toStdString());
     EXPECT_TRUE(QFileInfo(target() + QStringLiteral("~/inside")).isDir());
     EXPECT_FALSE(errors.isEmpty());
     // The new document is not lost: it waits in the hidden temporary file.
     const QStringList hidden = hiddenFiles();
     ASSERT_EQ(hidden.size(), 1);
-    EXPECT_EQ(generationOf(readBytes(path(hidden.first()))), 2);
+    EXPECT_EQ(generationOf(fileBytes(path(hidden.first()))), 2);
 }
 
 TEST_F(KyXMLSafeSave, MissingFolderIsReported)
@@ -470,7 +470,7 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
         // missing, torn or older than before.
         QByteArray output;
         const auto watch = [&] {
-            const int seen = generationOf(readBytes(target()));
+            const int seen = generationOf(fileBytes(target()));
             if (seen < current)
                 return false;
             current = seen;
@@ -499,7 +499,7 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
             if (line.startsWith("saved "))
                 lastFinished = line.mid(6).toInt();
         }
-        const int atTarget = generationOf(readBytes(target()));
+        const int atTarget = generationOf(fileBytes(target()));
         EXPECT_TRUE(atTarget == lastFinished || atTarget == lastFinished + 1)
             << "target holds generation " << atTarget << ", last finished save " << lastFinished;
         ASSERT_GE(atTarget, current);
@@ -507,7 +507,7 @@ TEST_F(KyXMLSafeSave, KilledSavesLeaveTheOldOrTheNewDocument)
 
         const QString backup = target() + QLatin1Char('~');
         ASSERT_TRUE(QFileInfo::exists(backup));
-        const int backupGeneration = generationOf(readBytes(backup));
+        const int backupGeneration = generationOf(fileBytes(backup));
         EXPECT_GE(backupGeneration, 1) << "the backup is not a whole document";
         EXPECT_LE(backupGeneration, atTarget);
 

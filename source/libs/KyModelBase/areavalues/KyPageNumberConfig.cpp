@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kElementName = QStringLiteral("pagenumbering");
+const QString kPageNumberElement = QStringLiteral("pagenumbering");
 const QString kPlaceholder = QStringLiteral("%");
 
 // Older projects stored the size in pixels of a 254 dpi page; 96 / 254.
@@ -190,7 +190,7 @@ QString KyPageNumberConfig::exampleText() const
 
 void KyPageNumberConfig::buildXML(QDomElement &parent) const
 {
-    QDomElement element = KyXMLBuilder::buildDomElement(parent, kElementName);
+    QDomElement element = KyXMLBuilder::buildDomElement(parent, kPageNumberElement);
     const QFont font = m_textFormat.font();
     element.setAttribute(QStringLiteral("position"), m_position);
     element.setAttribute(QStringLiteral("format"), int(m_format));

@@ -29,10 +29,10 @@ public:
 
 namespace {
 
-const KyDistanceUnit kRaw(KyDistanceUnitBase);
+const KyDistanceUnit kRawDistance(KyDistanceUnitBase);
 const KyDistanceUnit kMillimetre(KyDistanceUnitMillimetre);
 
-QString flag(bool value)
+QString flagText(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -70,10 +70,10 @@ KyShadowConfig::KyShadowConfig(const QDomNamedNodeMap &attributes)
     : d(new KyShadowConfigImpl)
 {
     d->enabled = KyXMLParser::boolAttribute(attributes, QStringLiteral("shadowEnabled"), false);
-    d->distance = KyXMLParser::readDistance(attributes, QStringLiteral("shadowDistance"), 50.0, kRaw);
+    d->distance = KyXMLParser::readDistance(attributes, QStringLiteral("shadowDistance"), 50.0, kRawDistance);
     d->angle = KyXMLParser::readAngle(attributes, QStringLiteral("shadowAngle"), 125);
     d->intensity = KyXMLParser::intAttribute(attributes, QStringLiteral("shadowIntensity"), 128);
-    d->blur = KyXMLParser::readDistance(attributes, QStringLiteral("shadowBlurNew"), 5.0, kRaw);
+    d->blur = KyXMLParser::readDistance(attributes, QStringLiteral("shadowBlurNew"), 5.0, kRawDistance);
     d->overhang = KyXMLParser::readDistance(attributes, QStringLiteral("shadowWidthInMM"), 6.0, kMillimetre);
 }
 
@@ -83,10 +83,10 @@ KyShadowConfig::KyShadowConfig(const QDomElement &element)
     if (element.isNull())
         return;
     d->enabled = KyXMLParser::boolAttribute(element, QStringLiteral("enabled"), false);
-    d->distance = KyXMLParser::readDistance(element, QStringLiteral("distance"), 20.0, kRaw);
+    d->distance = KyXMLParser::readDistance(element, QStringLiteral("distance"), 20.0, kRawDistance);
     d->angle = KyXMLParser::readAngle(element, QStringLiteral("angle"), 135);
     d->intensity = KyXMLParser::intAttribute(element, QStringLiteral("intensity"), 128);
-    d->blur = KyXMLParser::readDistance(element, QStringLiteral("blur"), 4.0, kRaw);
+    d->blur = KyXMLParser::readDistance(element, QStringLiteral("blur"), 4.0, kRawDistance);
     d->overhang = KyXMLParser::readDistance(element, QStringLiteral("shadowWidthInMM"), 6.0, kMillimetre);
 }
 
@@ -317,7 +317,7 @@ void KyShadowConfig::toPBD(QDomNode &parent) const
     if (!d->enabled)
         return;
     QDomElement shadow = KyXMLBuilder::buildDomElement(parent, QStringLiteral("shadow"));
-    shadow.setAttribute(QStringLiteral("shadowEnabled"), flag(isValid()));
+    shadow.setAttribute(QStringLiteral("shadowEnabled"), flagText(isValid()));
     KyXMLBuilder::addAttribute(shadow, QStringLiteral("shadowDistance"), d->distance, KyDistanceUnitBase);
     shadow.setAttribute(QStringLiteral("shadowAngle"), d->angle.degrees());
     shadow.setAttribute(QStringLiteral("shadowIntensity"), d->intensity);
@@ -328,7 +328,7 @@ void KyShadowConfig::toPBD(QDomNode &parent) const
 QDomElement KyShadowConfig::buildXML(QDomNode &parent) const
 {
     QDomElement shadow = KyXMLBuilder::buildDomElement(parent, QStringLiteral("shadow"));
-    shadow.setAttribute(QStringLiteral("enabled"), flag(d->enabled));
+    shadow.setAttribute(QStringLiteral("enabled"), flagText(d->enabled));
     KyXMLBuilder::addAttribute(shadow, QStringLiteral("distance"), d->distance, KyDistanceUnitBase);
     shadow.setAttribute(QStringLiteral("angle"), d->angle.degrees());
     shadow.setAttribute(QStringLiteral("intensity"), d->intensity);
@@ -340,7 +340,7 @@ QDomElement KyShadowConfig::buildXML(QDomNode &parent) const
 QMap<QString, QString> KyShadowConfig::asLogHash() const
 {
     QMap<QString, QString> log;
-    log.insert(QStringLiteral("shadow.enabled"), flag(d->enabled));
+    log.insert(QStringLiteral("shadow.enabled"), flagText(d->enabled));
     log.insert(QStringLiteral("shadow.distance"), QString::number(d->distance.value(), 'g', 6));
     log.insert(QStringLiteral("shadow.angle"), QString::number(d->angle.degrees()));
     log.insert(QStringLiteral("shadow.intensity"), QString::number(d->intensity));

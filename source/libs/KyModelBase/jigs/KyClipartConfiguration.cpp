@@ -8,7 +8,7 @@
 #include <QDebug>
 
 namespace {
-const QString elementTag = QStringLiteral("ClipartConfiguration");
+const QString clipartTag = QStringLiteral("ClipartConfiguration");
 const QString mirrorAttribute = QStringLiteral("mirror");
 } // namespace
 
@@ -147,7 +147,7 @@ KyClipartConfiguration KyClipartConfiguration::extract(const KySVGComposition &c
 
 KyClipartConfiguration KyClipartConfiguration::fromXML(const QDomElement &parent)
 {
-    const QDomElement element = parent.firstChildElement(elementTag);
+    const QDomElement element = parent.firstChildElement(clipartTag);
     return KyClipartConfiguration(KyColorReplacementInstructions::fromXML(element),
                                   KyMirrorRule::fromXml(element, mirrorAttribute),
                                   KyClipartConfigurationImpl::spotColorEnabledFromXml(element));
@@ -155,7 +155,7 @@ KyClipartConfiguration KyClipartConfiguration::fromXML(const QDomElement &parent
 
 void KyClipartConfiguration::toXML(QDomElement &parent) const
 {
-    QDomElement element = KyXMLBuilder::buildDomElement(parent, elementTag);
+    QDomElement element = KyXMLBuilder::buildDomElement(parent, clipartTag);
     element.setAttribute(KySpotColor::ATTRIBUTE_NAME_APPLY, d->spotColorEnabled ? 1 : 0);
     d->mirrorRule.toXml(element, mirrorAttribute);
     if (containsChanges())

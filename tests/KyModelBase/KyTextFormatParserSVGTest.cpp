@@ -112,4 +112,34 @@ TEST(KyTextFormatParserSVGTest, DeclarationsAreSplitForgivingly)
     EXPECT_EQ(change.targetFormat().font().pointSize(), 14);
 }
 
+// Sizes that overflow, are no number or lie outside the int range read like
+// a size without a number; colour arguments that overflow never wrap round.
+TEST(KyTextFormatParserSVGTest, NumbersBeyondRangeReadAsNoNumber)
+{
+    const int defaultSize = KyTextFormat().font().pointSize();
+    for (const char *size : {"1e39pt", "1e309", "nan", "inf", "-inf", "2147483648pt", "-3e9", "1e20px"}) {
+        SCOPED_TRACE(size);
+        const KyTextFormatChange change = fromStyle(QStringLiteral("font-size:") + QLatin1String(size), 72);
+        EXPECT_EQ(maskOf(change), 0x102);
+        EXPECT_EQ(change.targetFormat().font().pointSize(), defaultSize);
+        const KyTextFormatChange spacing = fromStyle(QStringLiteral("letter-spacing:") + QLatin1String(size), 72);
+        EXPECT_EQ(spacing.targetFormat().letterSpacing(), KyDistance(0, KyDistanceUnitPoint));
+    }
+    // Still in range: taken as it stands.
+    EXPECT_EQ(fromStyle(QStringLiteral("letter-spacing:-1e6pt")).targetFormat().letterSpacing(),
+              KyDistance(-1e6, KyDistanceUnitPoint));
+
+    // A percentage too large for any colour gives what any out-of-range one gives.
+    const QColor outOfRange = fromStyle(QStringLiteral("fill:rgb(200%,0,0)")).targetFormat().fgColor();
+    EXPECT_EQ(fromStyle(QStringLiteral("fill:rgb(2147483647%,0,0)")).targetFormat().fgColor(), outOfRange);
+    EXPECT_EQ(fromStyle(QStringLiteral("fill:rgb(-2147483647%,0,0)")).targetFormat().fgColor(), outOfRange);
+    // A fractional alpha that overflows is no number, as "x." is.
+    for (const char *alpha : {"1.5e39", "-1.5e39"}) {
+        SCOPED_TRACE(alpha);
+        EXPECT_EQ(fromStyle(QStringLiteral("fill:rgba(0,0,0,%1)").arg(QLatin1String(alpha))).targetFormat().fgColor(),
+                  fromStyle(QStringLiteral("fill:rgba(0,0,0,x.)")).targetFormat().fgColor());
+    }
+    EXPECT_EQ(fromStyle(QStringLiteral("fill:rgba(0,0,0,3.0e9)")).targetFormat().fgColor(), outOfRange);
+}
+
 } // namespace

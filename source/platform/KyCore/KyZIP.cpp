@@ -1,13 +1,27 @@
 #include "KyZIP.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
 
 #include <quazip.h>
 #include <quazipfile.h>
 
 KyZIP::KyZIP(const QFileInfo &archive)
-    : m_zip(std::make_unique<QuaZip>(archive.filePath()))
+    : m_path(archive.filePath())
 {
+    // The unzip code reads a damaged directory record in thousands of tiny
+    // steps past the end of the file; from a file each step is a system
+    // call, and one broken 1 KB archive took over a second to open. Archives
+    // of ordinary size are read from memory, larger ones from the file.
+    QFile file(archive.filePath());
+    if (archive.size() <= defaultMaxEntrySize && file.open(QIODevice::ReadOnly)) {
+        m_bytes = std::make_unique<QByteArray>(file.readAll());
+        m_buffer = std::make_unique<QBuffer>(m_bytes.get());
+        m_zip = std::make_unique<QuaZip>(m_buffer.get());
+    } else {
+        m_zip = std::make_unique<QuaZip>(archive.filePath());
+    }
 }
 
 KyZIP::~KyZIP() = default;
@@ -49,7 +63,7 @@ QByteArray KyZIP::fileContent(const QString &entryName, qint64 maxSize)
 
     const auto tooLarge = [&] {
         qWarning().noquote() << QStringLiteral("ZIP entry %1 of %2 inflates to more than %3 bytes; not read")
-                                    .arg(entryName, m_zip->getZipName())
+                                    .arg(entryName, m_path)
                                     .arg(maxSize);
         return QByteArray();
     };

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QBuffer;
 class QuaZip;
 
 // Reads entries of a ZIP archive.
@@ -44,5 +45,9 @@ public:
     QByteArray fileContent(const QString &entryName, qint64 maxSize = defaultMaxEntrySize);
 
 private:
+    QString m_path;
+    // Declared before the reader, so they outlive it.
+    std::unique_ptr<QByteArray> m_bytes;
+    std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QuaZip> m_zip;
 };

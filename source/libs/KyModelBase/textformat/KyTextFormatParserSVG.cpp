@@ -4,7 +4,28 @@
 
 #include <QDomElement>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+// A number that overflows or is no number ("1e999", "nan") reads like a
+// text without a number; one beyond the int range is cut to it.
+int boundedInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return int(qBound(lowest, value, highest));
+}
+
+// Font sizes end up as whole points: one that overflows, is no number or
+// would not fit reads like a text without a number.
+double sizeOrZero(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= std::numeric_limits<int>::max() ? value : 0.0;
+}
 
 // Reads one argument of a CSS colour function: "50%" as a share of 255, a
 // fraction such as the alpha "0.5" as a share of 255 too, else an integer.
@@ -13,9 +34,9 @@ namespace {
 int colorComponent(const QString &field, bool mayBeFraction)
 {
     if (field.endsWith(QLatin1Char('%')))
-        return field.chopped(1).toInt() * 255 / 100;
+        return boundedInt(field.chopped(1).toInt() * 255.0 / 100);
     if (mayBeFraction && field.contains(QLatin1Char('.')))
-        return int(field.toFloat() * 255);
+        return boundedInt(double(field.toFloat()) * 255);
     return field.toInt();
 }
 
@@ -109,10 +130,10 @@ double KyTextFormatParserSVG::decodeFontSize(const QString &text, double resolut
     QString number = text;
     if (text.endsWith(QLatin1String("px"), Qt::CaseInsensitive)) {
         number.remove(QLatin1String("px"), Qt::CaseInsensitive);
-        return KyMath::pixelToPoint(double(number.toFloat()), resolution);
+        return sizeOrZero(KyMath::pixelToPoint(double(number.toFloat()), resolution));
     }
     number.remove(QLatin1String("pt"), Qt::CaseInsensitive);
-    return double(number.toFloat());
+    return sizeOrZero(double(number.toFloat()));
 }
 
 QColor KyTextFormatParserSVG::decodeColor(const QString &text) const

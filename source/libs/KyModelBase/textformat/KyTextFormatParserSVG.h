@@ -26,7 +26,8 @@ protected:
 
     KyTextFormatChange parseTextStyle(const QString &style, double resolution) const;
     QHash<QString, QString> decodeItems(const QString &style) const;
-    // In points; 0 for a text that is no number.
+    // In points; 0 for a text that is no number, and for a size that
+    // overflows or lies outside the int range.
     double decodeFontSize(const QString &text, double resolution) const;
     QColor decodeColor(const QString &text) const;
     // rgb(), rgba(), hsl() and hsla() with numbers or percentages.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One entry per reader of outside input. Each takes the bytes the way a file
+// or a paste reaches that reader and returns 0; it never rejects an input.
+// The same functions run inside the libFuzzer executables and in the plain
+// build's regression table, so a saved crasher is replayed exactly.
+int kyFuzzXmlDocument(const uint8_t *data, size_t size);
+int kyFuzzKeyValueList(const uint8_t *data, size_t size);
+int kyFuzzProductType(const uint8_t *data, size_t size);
+int kyFuzzArticleCatalogue(const uint8_t *data, size_t size);
+int kyFuzzTranslationFile(const uint8_t *data, size_t size);
+int kyFuzzGpxTrack(const uint8_t *data, size_t size);
+int kyFuzzKmlTrack(const uint8_t *data, size_t size);
+int kyFuzzKmzTrack(const uint8_t *data, size_t size);
+int kyFuzzPastedHtml(const uint8_t *data, size_t size);
+int kyFuzzSvgTextStyle(const uint8_t *data, size_t size);
+int kyFuzzTextFormat(const uint8_t *data, size_t size);
+int kyFuzzDecoration(const uint8_t *data, size_t size);
+
+using KyFuzzEntry = int (*)(const uint8_t *, size_t);
+
+struct KyFuzzTarget
+{
+    const char *name;   // folder name below tests/data/fuzz, executable suffix
+    KyFuzzEntry entry;
+};
+
+// Every target, in a fixed order.
+const std::vector<KyFuzzTarget> &kyFuzzTargets();
+// Null for an unknown name.
+KyFuzzEntry kyFuzzEntry(const QString &name);
+
+// Inputs that only a path can reach are written to a folder that lives as
+// long as the process, one fixed name per reader, so a run stays cheap.
+QString kyFuzzWriteFile(const QString &relativePath, const uint8_t *data, size_t size);

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs one libFuzzer target for a number of seconds:
+#   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer options]
+# Builds the fuzz tree (clang, ASan + UBSan, ./build-fuzz or $KY_FUZZ_BUILD_DIR)
+# when needed, seeds a working corpus inside it from tests/data, and leaves
+# every crash, timeout or out-of-memory input in the artefact folder it names
+# at the end. Exit status: 0 when the run found nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
+targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
+         kml-track kmz-track pasted-html svg-text-style text-format decoration)
+usage() {
+    echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
+    echo "targets: ${targets[*]}" >&2
+    exit 2
+}
+(($# >= 2)) || usage
+target=$1 seconds=$2
+shift 2
+[[ " ${targets[*]} " == *" $target "* ]] || usage
+[[ $seconds =~ ^[0-9]+$ ]] || usage
+
+export CCACHE_BASEDIR="$root"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_NOHASHDIR=1
+if ! grep -q '^KY_BUILD_FUZZERS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DKY_BUILD_FUZZERS=ON -DKY_BUILD_TESTS=OFF -DKY_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" -j"${KY_JOBS:-4}" --target "fuzz-$target"
+
+# Inputs bigger than the format needs only slow the search down; documents
+# get room for a few hundred elements, attribute and style texts less.
+case $target in
+    key-value-list|pasted-html|svg-text-style|text-format|decoration) max_len=16384 ;;
+    *) max_len=65536 ;;
+esac
+
+corpus=$build/corpus/$target
+artefacts=$build/artefacts/$target
+mkdir -p "$corpus" "$artefacts"
+seed() { # copies the files matching the find arguments below tests/data
+    find "$root/tests/data" -type f "$@" -size -1024k -exec cp -n -t "$corpus" {} + 2>/dev/null || true
+}
+put() { # a seed for a form the test data holds only inside larger files
+    [[ -e "$corpus/$1" ]] || printf '%s' "$2" > "$corpus/$1"
+}
+case $target in
+    xml-document) seed -name '*.xml' ;;
+    key-value-list)
+        seed -path '*/xml/*' -name '*.xml'
+        put kv-text 'a=1,b=x\,y,c=\\=,d'
+        put kv-element '<parameters width="10" color="4278190335" angle="90" name="a,b"/>' ;;
+    product-type) seed -path '*products*' -name '*.xml' ;;
+    article-catalogue) seed -path '*apm*' -name '*.xml'; seed -path '*articles*' -name 'catalogue*.xml' ;;
+    translation-file) seed -name '*.ts' ;;
+    gpx-track) seed -name '*.gpx' ;;
+    kml-track) seed -name '*.kml' ;;
+    kmz-track)
+        # The test data holds plain KML only; each becomes a one-entry archive.
+        while IFS= read -r -d '' kml; do
+            kmz=$corpus/$(basename "$kml" .kml).kmz
+            [[ -e $kmz ]] || (cd "$(dirname "$kml")" && zip -q -X "$kmz" "$(basename "$kml")")
+        done < <(find "$root/tests/data" -name '*.kml' -print0) ;;
+    pasted-html)
+        put html-fonts "<html><body><p style=\"font-family:'MS Shell Dlg 2'; font-size:12px;\">a<img src=\"x.png\"/><h1>T</h1><a href=\"x\">l</a></p></body></html>" ;;
+    svg-text-style)
+        put svg-text '<svg xmlns="http://www.w3.org/2000/svg"><text style="font-family:Arial;font-size:12px;fill:rgb(10,20,30);font-weight:bold;text-anchor:middle;font-style:italic">x</text></svg>'
+        put style-text 'fill:hsla(120,50%,50%,0.5);font-size:3em;text-align:end;vertical-align:top' ;;
+    text-format) seed -path '*textformat*' -name '*.xml' ;;
+    decoration) seed -path '*decorations*' -name '*.xml' ;;
+esac
+# What once went wrong is the best start.
+[[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true
+
+export QT_QPA_PLATFORM=offscreen
+# Singletons live until the process ends; leak reports would only name them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:symbolize=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+"$build/bin/fuzz-$target" "$corpus" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 -max_len="$max_len" \
+    -artifact_prefix="$artefacts/" -print_final_stats=1 "$@" || status=$?
+found=$(find "$artefacts" -type f | wc -l)
+echo "fuzz-$target: exit $status, $found artefact(s) in $artefacts"
+exit "$status"

@@ -1,0 +1,100 @@
+#include "KyFuzzEntries.h"
+#include "KyTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A saved input that once hung must now finish; sanitizer builds run a good
+// deal slower than the plain one.
+qint64 timeLimitMs()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 100000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return 100000;
+#else
+    return 10000;
+#endif
+#else
+    return 10000;
+#endif
+}
+
+QDir fuzzFolder()
+{
+    return QDir(KyTest::dataFile(QStringLiteral("fuzz")));
+}
+
+class KyFuzzRegressionTest : public ::testing::TestWithParam<KyFuzzTarget>
+{
+};
+
+// Every input that ever crashed, hung or exhausted memory in a target is a
+// file in the target's folder, and each runs through the same entry the
+// fuzzer calls.
+TEST_P(KyFuzzRegressionTest, EverySavedInputReturnsInTime)
+{
+    const KyFuzzTarget target = GetParam();
+    const QDir folder(fuzzFolder().filePath(QLatin1String(target.name)));
+    ASSERT_TRUE(folder.exists()) << folder.path().toStdString();
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << "no saved inputs in " << folder.path().toStdString();
+
+    int run = 0;
+    for (const QFileInfo &info : files) {
+        SCOPED_TRACE(info.fileName().toStdString());
+        QFile file(info.absoluteFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_EQ(bytes.size(), info.size());
+        QElapsedTimer timer;
+        timer.start();
+        const int result = target.entry(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                                         static_cast<size_t>(bytes.size()));
+        const qint64 elapsed = timer.elapsed();
+        EXPECT_EQ(result, 0);
+        EXPECT_LT(elapsed, timeLimitMs()) << "ms for " << bytes.size() << " bytes";
+        ++run;
+    }
+    EXPECT_EQ(run, files.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, KyFuzzRegressionTest, ::testing::ValuesIn(kyFuzzTargets()),
+                         [](const ::testing::TestParamInfo<KyFuzzTarget> &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name) {
+                                 if (c == '-')
+                                     c = '_';
+                             }
+                             return name;
+                         });
+
+// A folder with a misspelt name would never run.
+TEST(KyFuzzFolders, EveryFolderNamesATarget)
+{
+    const QStringList folders = fuzzFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString &name : folders)
+        EXPECT_NE(kyFuzzEntry(name), nullptr) << name.toStdString();
+}
+
+TEST(KyFuzzFolders, TargetNamesAreUniqueAndResolve)
+{
+    QStringList names;
+    for (const KyFuzzTarget &target : kyFuzzTargets()) {
+        EXPECT_FALSE(names.contains(QLatin1String(target.name))) << target.name;
+        names.append(QLatin1String(target.name));
+        EXPECT_EQ(kyFuzzEntry(QLatin1String(target.name)), target.entry) << target.name;
+    }
+    EXPECT_EQ(names.size(), 12);
+    EXPECT_EQ(kyFuzzEntry(QStringLiteral("gpx")), nullptr);
+}
+
+} // namespace

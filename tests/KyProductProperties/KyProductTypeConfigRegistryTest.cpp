@@ -366,9 +366,9 @@ TEST(KyProductTypeConfigRegistryHostile, deeplyNestedFileIsSkippedWithAWarning)
                      + QStringLiteral("</product>"));
 
     KyTest::MessageCapture capture;
-    const FolderRegistry registry(QStringList{folder.path()});
-    EXPECT_TRUE(registry.description(type("GOOD"))->isValid());
-    EXPECT_FALSE(registry.description(type("DEEP"))->isValid());
+    const ConfigFolderRegistry registry(QStringList{folder.path()});
+    EXPECT_TRUE(registry.description(configType("GOOD"))->isValid());
+    EXPECT_FALSE(registry.description(configType("DEEP"))->isValid());
     const QString warnings = capture.warnings().join(QLatin1Char('\n'));
     EXPECT_TRUE(warnings.contains(QDir(folder.path()).filePath(QStringLiteral("deep.xml")) + QLatin1String(":1:")))
         << warnings.toStdString();

@@ -179,7 +179,9 @@ TEST(KyTextSettingsCreationTest, ThreadsAskingAtTheFirstUseAllGetTheLoadedSettin
     const auto askFromThreads = [&dictionary] {
         std::vector<KyTextSettings *> seen(8, nullptr);
         std::vector<QString> dictionaries(seen.size());
-        std::vector<bool> checking(seen.size(), false);
+        // char, not bool: the threads write their own elements at once, and
+        // vector<bool> packs neighbours into one word.
+        std::vector<char> checking(seen.size(), 0);
         std::vector<std::thread> threads;
         for (size_t i = 0; i < seen.size(); ++i) {
             threads.emplace_back([&, i] {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace KyProductTypeFixtures;
@@ -414,9 +415,11 @@ TEST(KyProductTypeConfigRegistryFolderTest, ConcurrentReadsDuringASecondLoad)
     std::atomic<bool> loaded{false};
     std::atomic<int> failures{0};
     std::atomic<int> readsAfterLoad{0};
-    std::vector<std::unique_ptr<QThread>> readers;
+    // std::thread, not QThread: its join is a synchronisation the thread
+    // sanitizer sees, so the next test may reuse this stack frame.
+    std::vector<std::thread> readers;
     for (int r = 0; r < 4; ++r) {
-        readers.emplace_back(QThread::create([&, r] {
+        readers.emplace_back([&, r] {
             const KyProductType stable = configType("A7");
             const KyProductType added = KyProductType(QStringLiteral("B%1").arg(secondCount - 1 - r));
             int rounds = 0;
@@ -438,14 +441,14 @@ TEST(KyProductTypeConfigRegistryFolderTest, ConcurrentReadsDuringASecondLoad)
                 if (after)
                     ++readsAfterLoad;
             }
-        }));
-        readers.back()->start();
+        });
     }
     QThread::msleep(20);
     registry.load();
     loaded = true;
+    // Each reader stops after a bounded number of rounds.
     for (auto &reader : readers)
-        ASSERT_TRUE(reader->wait(60000));
+        reader.join();
 
     EXPECT_EQ(failures.load(), 0);
     EXPECT_GE(readsAfterLoad.load(), 200);

@@ -10,11 +10,12 @@ namespace {
 const double Pi = 3.141592653589793;
 
 // Truncation toward zero into the int range; casting a double beyond it, or
-// NaN, would be undefined. NaN goes to the smallest int, far outside every
-// image, never onto a real pixel.
+// NaN, would be undefined. NaN goes to the lowest end, far outside every
+// image, never onto a real pixel. The lowest end is one above the smallest
+// int: Qt's qRound (QPointF::toPoint) converts a negative value minus one.
 double wholePixel(double value)
 {
-    const double lowest = double(std::numeric_limits<int>::min());
+    const double lowest = double(std::numeric_limits<int>::min() + 1);
     const double highest = double(std::numeric_limits<int>::max());
     if (std::isnan(value) || value <= lowest)
         return lowest;

@@ -17,6 +17,7 @@
 #include "KyBenchMedianReporter.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -159,12 +160,30 @@ long statusKilobytes(const char *field)
     return -1;
 }
 
-// In a child process, so that what earlier runs left in the allocator does
-// not hide the figure: the peak resident memory above the child's start
-// while the file is read, and what is still resident with the tracks alive.
+constexpr char kPeakChildFlag[] = "--ky-peak-child";
+
+// Runs in a process of its own (see below): reads the file and writes the
+// peak resident memory above the start, what stays resident with the tracks
+// alive, and the number of points to standard output.
+int measurePeakInThisProcess(const char *path)
+{
+    const long start = statusKilobytes("VmRSS");
+    long result[3];
+    {
+        const KyGPXTrackFile tracks{QFileInfo(QString::fromLocal8Bit(path))};
+        result[2] = countPoints(tracks);
+        result[0] = statusKilobytes("VmHWM") - start;
+        result[1] = statusKilobytes("VmRSS") - start;
+    }
+    return write(STDOUT_FILENO, result, sizeof result) == sizeof result ? 0 : 1;
+}
+
+// In a freshly started copy of this program: a forked child would share the
+// parent's resident heap and fill its free lists first, so the figure would
+// depend on which runs came before it.
 void peakMemoryPerPoint(benchmark::State &state)
 {
-    const QString path = millionPointFile();
+    const QByteArray path = millionPointFile().toLocal8Bit();
     long figures[3] = {-1, -1, 0};
     for (auto _ : state) {
         int channel[2];
@@ -175,20 +194,11 @@ void peakMemoryPerPoint(benchmark::State &state)
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
-            QFile reset(QStringLiteral("/proc/self/clear_refs"));
-            if (reset.open(QIODevice::WriteOnly))
-                reset.write("5");
-            reset.close();
-            const long start = statusKilobytes("VmRSS");
-            long result[3];
-            {
-                const KyGPXTrackFile tracks{QFileInfo(path)};
-                result[2] = countPoints(tracks);
-                result[0] = statusKilobytes("VmHWM") - start;
-                result[1] = statusKilobytes("VmRSS") - start;
-            }
-            const ssize_t written = write(channel[1], result, sizeof result);
-            _exit(written == sizeof result ? 0 : 1);
+            dup2(channel[1], STDOUT_FILENO);
+            char *const arguments[] = {const_cast<char *>("KyGPXReadBench"), const_cast<char *>(kPeakChildFlag),
+                                       const_cast<char *>(path.constData()), nullptr};
+            execv("/proc/self/exe", arguments);
+            _exit(127);
         }
         close(channel[1]);
         const ssize_t got = read(channel[0], figures, sizeof figures);
@@ -203,7 +213,7 @@ void peakMemoryPerPoint(benchmark::State &state)
     state.counters["points"] = double(figures[2]);
     state.counters["peakBytesPerPoint"] = figures[0] * 1024.0 / figures[2];
     state.counters["keptBytesPerPoint"] = figures[1] * 1024.0 / figures[2];
-    state.SetLabel(std::to_string(QFileInfo(path).size() / (1024 * 1024)) + " MiB");
+    state.SetLabel(std::to_string(QFileInfo(QString::fromLocal8Bit(path)).size() / (1024 * 1024)) + " MiB");
 }
 
 BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
@@ -244,5 +254,7 @@ static void printRatio(const KyBenchMedianReporter &reporter)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], kPeakChildFlag) == 0)
+        return measurePeakInThisProcess(argv[2]);
     return kyRunBenchmarks(argc, argv, printRatio);
 }

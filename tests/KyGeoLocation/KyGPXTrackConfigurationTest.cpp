@@ -150,6 +150,9 @@ TEST(KyGPXTrackConfigurationTest, unreadableSettingsTextGivesTheEmptyElementDefa
         SCOPED_TRACE(text);
         EXPECT_EQ(KyGPXTrackConfiguration::deserialize(QString::fromUtf8(text)), fromEmpty);
     }
+    // Nested deeper than the parser's stack can follow.
+    const QString deep = QStringLiteral("<config>") + QStringLiteral("<a>").repeated(100000);
+    EXPECT_EQ(KyGPXTrackConfiguration::deserialize(deep), fromEmpty);
 }
 
 struct KmlCase

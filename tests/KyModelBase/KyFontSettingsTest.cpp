@@ -98,6 +98,11 @@ TEST(KyFontSettingsTest, stringFormRoundTripsWithoutDeclaration)
         EXPECT_TRUE(text.startsWith(QStringLiteral("<textformat"))) << text.toStdString();
         EXPECT_EQ(KyTestableFontSettings::stringToTextFormat(text), format) << text.toStdString();
     }
+    // A stored text nested deeper than the parser's stack can follow reads
+    // like no text.
+    EXPECT_EQ(KyTestableFontSettings::stringToTextFormat(QStringLiteral("<textformat>")
+                                                        + QStringLiteral("<b>").repeated(100000)),
+              KyTestableFontSettings::stringToTextFormat(QString()));
     EXPECT_NE(KyTestableFontSettings::textFormatToString(customFormat()),
               KyTestableFontSettings::textFormatToString(KyTestableFontSettings::factoryDefaultTextFormat()));
 }

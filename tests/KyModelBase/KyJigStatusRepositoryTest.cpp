@@ -89,6 +89,9 @@ TEST_F(KyJigStatusRepositoryTest, UnreadableFilesGiveAnEmptyTable)
         const Store store;
         EXPECT_TRUE(store.keys().isEmpty());
     }
+    // Nested deeper than the parser's stack can follow.
+    ASSERT_TRUE(writeFile(currentFile(), "<recycle_bin>" + QByteArray("<a>").repeated(100000)));
+    EXPECT_TRUE(Store().keys().isEmpty());
     QFile::remove(currentFile());
     EXPECT_TRUE(Store().keys().isEmpty());
 }

@@ -272,6 +272,11 @@ TEST_F(KyModelBaseSettingsTest, UnreadableStoredXmlFallsBackToTheReaders)
     store(QStringLiteral("defaultDecoration"), QStringLiteral("<root alpha="));
     settings()->loadSettings();
     EXPECT_EQ(settings()->defaultAreaDecoration(), KyAreaDecoration::createFromXml(QDomElement()));
+
+    // Nested deeper than the parser's stack can follow.
+    store(QStringLiteral("defaultDecoration"), QString(QStringLiteral("<root>") + QStringLiteral("<a>").repeated(100000)));
+    settings()->loadSettings();
+    EXPECT_EQ(settings()->defaultAreaDecoration(), KyAreaDecoration::createFromXml(QDomElement()));
 }
 
 TEST_F(KyModelBaseSettingsTest, ReplacingTakesOverTheNamedPartsAndSaves)

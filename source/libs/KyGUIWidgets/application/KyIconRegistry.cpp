@@ -1,6 +1,7 @@
 #include "KyIconRegistry.h"
 
 #include "KyDirectoryConfig.h"
+#include "KyXMLLoader.h"
 
 #include <QAbstractButton>
 #include <QDomDocument>
@@ -35,10 +36,10 @@ const QHash<QString, QDomNamedNodeMap> &iconList()
 {
     static const QHash<QString, QDomNamedNodeMap> list = [] {
         QHash<QString, QDomNamedNodeMap> entries;
-        QFile file(guiResourceFolder() + QStringLiteral("/icons-liste.xml"));
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
-            qWarning() << "KyIconRegistry: cannot read the icon list" << file.fileName();
+        const QFileInfo file(guiResourceFolder() + QStringLiteral("/icons-liste.xml"));
+        const QDomDocument document = KyXMLLoader::loadDocument(file);
+        if (document.isNull()) {
+            qWarning() << "KyIconRegistry: cannot read the icon list" << file.absoluteFilePath();
             return entries;
         }
         const QDomNodeList icons = document.elementsByTagName(QStringLiteral("icon"));

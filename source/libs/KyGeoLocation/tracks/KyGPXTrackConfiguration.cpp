@@ -2,6 +2,7 @@
 
 #include "KyGeoLocationSettings.h"
 #include "KyXMLBuilder.h"
+#include "KyXMLLoader.h"
 #include "KyXMLParser.h"
 
 #include <QDomDocument>
@@ -187,8 +188,10 @@ KyGPXTrackConfiguration KyGPXTrackConfiguration::deserialize(const QString &text
     // A damaged settings text reads like no element at all: the defaults.
     // QDomDocument keeps what it parsed before the error, which must not
     // count, or a cut-off text would read as a track of width 0.
+    // The limit scan comes first: the stored text is outside input, and a
+    // deeply nested one would exhaust the parser's stack.
     QDomDocument document;
-    if (!document.setContent(text))
+    if (!KyXMLLoader::checkLimits(text).isEmpty() || !document.setContent(text))
         return fromXml(QDomElement());
     return fromXml(document.documentElement());
 }

@@ -5,6 +5,7 @@
 #include "KyOutlineConfig.h"
 #include "KySettingsLock.h"
 #include "KyXMLBuilder.h"
+#include "KyXMLLoader.h"
 
 #include <QDomDocument>
 
@@ -143,7 +144,9 @@ QString KyFontSettings::textFormatToString(const KyTextFormat &format)
 
 KyTextFormat KyFontSettings::stringToTextFormat(const QString &text)
 {
+    // Beyond the loader's limits the text reads like a malformed one.
     QDomDocument document;
-    document.setContent(text);
+    if (KyXMLLoader::checkLimits(text).isEmpty())
+        document.setContent(text);
     return KyTextFormat(document.documentElement(), QString());
 }

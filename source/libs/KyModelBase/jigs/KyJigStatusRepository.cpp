@@ -5,6 +5,7 @@
 #include "KyJigRegistry.h"
 #include "KyPlatformIndependent.h"
 #include "KyXMLBuilder.h"
+#include "KyXMLLoader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -140,11 +141,12 @@ void KyJigStatusRepository::save()
 
 QDomDocument KyJigStatusRepository::readFromFile()
 {
-    QDomDocument document;
-    QFile file(saveFile());
-    if (file.open(QIODevice::ReadOnly) && !document.setContent(&file))
-        document = QDomDocument();
-    return document;
+    // No file yet is the normal first start; one that is there goes through
+    // the loader, which refuses what the parser cannot survive.
+    const QFileInfo file(saveFile());
+    if (!file.exists())
+        return QDomDocument();
+    return KyXMLLoader::loadDocument(file);
 }
 
 void KyJigStatusRepository::writeToFile(const QDomDocument &document)

@@ -1,6 +1,7 @@
 #include "KyModelBaseSettings.h"
 
 #include "KySettingsLock.h"
+#include "KyXMLLoader.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -16,11 +17,14 @@ const KyDistanceUnit kModelUnits(KyDistanceUnitBase);
 const KyDistanceUnit kMillimetres(KyDistanceUnitMillimetre);
 
 // Not well-formed text leaves the document empty, and its null document
-// element is what the readers of decorations and corners expect then.
+// element is what the readers of decorations and corners expect then; so
+// is a text beyond the loader's nesting and attribute limits, which would
+// exhaust the parser's stack.
 QDomElement documentElementOf(const QString &xml)
 {
     QDomDocument document;
-    document.setContent(xml);
+    if (KyXMLLoader::checkLimits(xml).isEmpty())
+        document.setContent(xml);
     return document.documentElement();
 }
 

@@ -234,6 +234,50 @@ TEST(KyGPXTrackRenderer, CopiesShowThroughTheWindowAndViewport)
         EXPECT_FALSE(isDrawn(image, x, 50)) << x;
 }
 
+// Copies in logical x 125-175 + 100 k; the painter shows the logical strip
+// from `left`, `scale` logical units per device pixel, on a 300 pixel device.
+struct ShiftedViewCase
+{
+    const char *name;
+    double left;
+    double scale;
+    std::vector<int> drawnAt;
+    std::vector<int> emptyAt;
+};
+
+class KyGPXTrackRendererShiftedViewTest : public testing::TestWithParam<ShiftedViewCase>
+{
+};
+
+TEST_P(KyGPXTrackRendererShiftedViewTest, drawsTheCopiesThatTheTransformBringsIntoView)
+{
+    const ShiftedViewCase &row = GetParam();
+    const QSize size(300, 100);
+    const TestRenderer renderer = halfEquatorInNarrowWorlds(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(1 / row.scale, 1);
+    painter.translate(-row.left, 0);
+    renderer.renderWith(painter, KyGPXTrackRenderer::Normal);
+    painter.end();
+    for (int x : row.drawnAt)
+        EXPECT_TRUE(isDrawn(image, x, 50)) << x;
+    for (int x : row.emptyAt)
+        EXPECT_FALSE(isDrawn(image, x, 50)) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, KyGPXTrackRendererShiftedViewTest,
+    testing::Values(
+        // Twelve worlds across: the copies at logical 1025-1075 and 1125-1175
+        // land at device x 256-268 and 281-293.
+        ShiftedViewCase{"zoomedOut", 0, 4, {10, 35, 262, 287}, {22, 50, 275, 298}},
+        // A hundred worlds to the east: copies at device x 75-125 and 175-225.
+        ShiftedViewCase{"farEast", 10050, 1, {80, 120, 200}, {50, 150, 250}},
+        ShiftedViewCase{"farWest", -10050, 1, {80, 120, 200}, {50, 150, 250}}),
+    [](const testing::TestParamInfo<ShiftedViewCase> &info) { return info.param.name; });
+
 TEST(KyGPXTrackRenderer, EveryCopyIsRecordedIntoAPicture)
 {
     const TestRenderer renderer = halfEquatorInNarrowWorlds(QSize(300, 100));

@@ -90,6 +90,14 @@ TEST(KyEnumToStringTable, warningNamesKeywordAndEnumerationType)
     EXPECT_TRUE(warning.startsWith(QStringLiteral("undecodable: \"Purple\" (using default in "))) << qPrintable(warning);
     EXPECT_TRUE(warning.contains(QStringLiteral("KyShadeEnum"))) << qPrintable(warning);
     EXPECT_TRUE(warning.endsWith(QStringLiteral(" )"))) << qPrintable(warning);
+
+    // A long text is quoted by its prefix and length only.
+    capture.clear();
+    table.decodeOneElement(QStringLiteral("x").repeated(100000), true);
+    ASSERT_EQ(capture.warnings().size(), 1);
+    EXPECT_TRUE(capture.warnings().constFirst().startsWith(
+        QStringLiteral("undecodable: \"%1... (100000 characters)\"").arg(QStringLiteral("x").repeated(40))))
+        << qPrintable(capture.warnings().constFirst());
 }
 
 TEST(KyEnumToStringTable, listDecoding)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KyTextExcerpt.h"
+
 #include <QDebug>
 #include <QHash>
 #include <QList>
@@ -75,7 +77,7 @@ public:
             return fromInt(found);
         if (warn && !text.isEmpty()) {
             const QByteArray typeName = KyEnumDetail::readableTypeName(typeid(E)).toUtf8();
-            qWarning() << "undecodable:" << text << "(using default in" << typeName.constData() << ")";
+            qWarning() << "undecodable:" << KyTextExcerpt::of(text) << "(using default in" << typeName.constData() << ")";
         }
         return defaultValue();
     }

@@ -67,7 +67,5 @@ void KyReadWarnings::warn(const QString &kind, const QString &message)
 
 QString KyReadWarnings::excerpt(const QString &input)
 {
-    if (input.size() <= excerptLength)
-        return input;
-    return QStringLiteral("%1... (%2 characters)").arg(input.left(excerptLength)).arg(input.size());
+    return KyTextExcerpt::of(input);
 }

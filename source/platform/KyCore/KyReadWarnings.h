@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyTextExcerpt.h"
 #include "kycore_export.h"
 
 #include <QString>
@@ -16,7 +17,7 @@
 class KYCORE_EXPORT KyReadWarnings
 {
 public:
-    static constexpr int excerptLength = 40;
+    static constexpr int excerptLength = KyTextExcerpt::length;
 
     KyReadWarnings();
     ~KyReadWarnings();

@@ -158,8 +158,26 @@ KyIntRange KyGPXTrackRenderer::visibleShifts(QPainter &painter) const
         return KyIntRange(0, 0);
     const QPaintDevice *device = painter.device();
     const int deviceWidth = device ? device->width() : 0;
-    const int copies = deviceWidth / int(std::min(worldWidth, double(INT_MAX)));
-    return KyIntRange(-(copies + 1), copies + 1);
+    if (deviceWidth <= 0 || device->height() <= 0)
+        return KyIntRange(-1, 1);
+    // The device's strip in the painter's own units: a window, viewport or
+    // world transform scales and moves it, and the copies to draw are the
+    // ones around the world the strip starts in.
+    bool invertible = false;
+    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return KyIntRange(0, 0);
+    const QRectF strip = toLogical.mapRect(QRectF(0, 0, deviceWidth, device->height()));
+    const double worlds = strip.width() / worldWidth;
+    const double first = std::floor(strip.left() / worldWidth);
+    // More copies than device pixels, or a strip beyond any int: each copy
+    // would be narrower than a pixel.
+    if (!std::isfinite(worlds) || !std::isfinite(first) || worlds > deviceWidth
+        || std::abs(first) > double(INT_MAX / 4))
+        return KyIntRange(0, 0);
+    const int copies = int(worlds);
+    const int base = int(first);
+    return KyIntRange(base - (copies + 1), base + copies + 1);
 }
 
 QPointF KyGPXTrackRenderer::carthesian(double length, double angle)

@@ -1,5 +1,6 @@
 #include "KyDrawable.h"
 #include "KyDrawableInterfaceQImage.h"
+#include "KyMediaFormat.h"
 #include "KyScalingOption.h"
 #include "KyTestSupport.h"
 
@@ -54,6 +55,7 @@ TEST(KyDrawableTest, defaultDrawableIsANullBitmapEqualToAnother)
     EXPECT_EQ(drawable.size(), QSize(0, 0));
     EXPECT_TRUE(drawable.image().isNull());
     EXPECT_TRUE(drawable == KyDrawable());
+    EXPECT_EQ(drawable.bestImageFileFormat(), KyMediaFormat(MEDIA_FORMAT_JPEG));
 }
 
 TEST(KyDrawableTest, equalityFollowsTheSharedRecord)
@@ -353,6 +355,10 @@ TEST(KyDrawableTest, alphaChannelIsNotTransparency)
     QImage translucent = filledImage(10, 10, 0xffffffff);
     translucent.setPixel(9, 9, qRgba(255, 255, 255, 254));
     EXPECT_TRUE(KyDrawable(translucent).hasAlpha());
+    // Only real transparency makes a bitmap worth PNG.
+    EXPECT_EQ(opaque.bestImageFileFormat(), KyMediaFormat(MEDIA_FORMAT_JPEG));
+    EXPECT_EQ(KyDrawable(translucent).bestImageFileFormat(), KyMediaFormat(MEDIA_FORMAT_PNG));
+    EXPECT_EQ(halvesDrawable().bestImageFileFormat(), KyMediaFormat(MEDIA_FORMAT_SVG));
     EXPECT_EQ(opaque.numBytes(), 400);
     EXPECT_EQ(opaque.pixmap().size(), QSize(10, 10));
 }

@@ -2,6 +2,7 @@
 
 #include "KyDrawableInterfaceQImage.h"
 #include "KyDrawableInterfaceQSvgRenderer.h"
+#include "KyMediaFormat.h"
 #include "KyScalingOption.h"
 
 #include <QPixmap>
@@ -167,6 +168,13 @@ void KyDrawable::optimizeForDrawing()
 {
     d.detach();
     d->interface()->optimizeForDrawing();
+}
+
+KyMediaFormat KyDrawable::bestImageFileFormat() const
+{
+    if (isVector())
+        return KyMediaFormat(MEDIA_FORMAT_SVG);
+    return KyMediaFormat(hasAlpha() ? MEDIA_FORMAT_PNG : MEDIA_FORMAT_JPEG);
 }
 
 bool KyDrawable::isAcceptableSize(const QSize &size)

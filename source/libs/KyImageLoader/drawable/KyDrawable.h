@@ -11,6 +11,7 @@
 
 class QPainter;
 class QPixmap;
+class KyMediaFormat;
 class KyScalingOption;
 
 // The decoded picture every part of the suite passes around: a bitmap or an
@@ -78,6 +79,8 @@ public:
     bool draw(QPainter *painter, const QRectF &source, const QRectF &target, const KyScalingOption &option) const;
     // Holds bitmaps in the format QPainter draws fastest.
     void optimizeForDrawing();
+    // SVG for a vector, PNG for a bitmap that uses transparency, else JPEG.
+    KyMediaFormat bestImageFileFormat() const;
 
     // Shorter side above 7 pixels and an aspect ratio below 64.
     static bool isAcceptableSize(const QSize &size);

@@ -1,5 +1,6 @@
 #include "KyFfmpegBridge.h"
 
+#include "KyDrawable.h"
 #include "KyImageLoaderConstants.h"
 #include "KyRegularExpression.h"
 
@@ -43,13 +44,6 @@ qint64 bridgeSubtract(qint64 a, qint64 b)
     if (!__builtin_sub_overflow(a, b, &difference))
         return difference;
     return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-// Pictures above this many pixels are refused before anything is allocated
-// for them (a header may claim any size).
-bool bridgeWithinPixelLimit(const QSize &size)
-{
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= (qint64(1) << 27);
 }
 
 bool bridgeValidRational(AVRational value)
@@ -154,7 +148,7 @@ bool KyFfmpegBridge::openStreams(const QString &localPath)
     if (!m_stream || !bridgeValidRational(m_stream->time_base))
         return false;
     const AVCodecParameters *parameters = m_stream->codecpar;
-    if (!bridgeWithinPixelLimit(QSize(parameters->width, parameters->height)))
+    if (!KyDrawable::isWithinPixelLimit(QSize(parameters->width, parameters->height)))
         return false;
     const AVCodec *decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder)
@@ -275,7 +269,7 @@ bool KyFfmpegBridge::convert(AVFrame *picture, qint64 timestamp, qint64 previous
 {
     const int width = picture->width;
     const int height = picture->height;
-    if (picture->format < 0 || !bridgeWithinPixelLimit(QSize(width, height)))
+    if (picture->format < 0 || !KyDrawable::isWithinPixelLimit(QSize(width, height)))
         return false;
     m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(picture->format), width, height,
                                     AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
@@ -499,7 +493,7 @@ QSize KyFfmpegBridge::displaySize()
     if (bridgeValidRational(aspect) && aspect.num != aspect.den) {
         const qint64 width = qint64(display.width()) * aspect.num / aspect.den;
         const QSize stretched(int(qMin<qint64>(width, std::numeric_limits<int>::max())), display.height());
-        if (width >= 1 && bridgeWithinPixelLimit(stretched))
+        if (width >= 1 && KyDrawable::isWithinPixelLimit(stretched))
             display = stretched;
     }
     m_displaySize = display;

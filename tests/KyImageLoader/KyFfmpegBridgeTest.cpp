@@ -25,7 +25,7 @@ std::unique_ptr<KyFfmpegBridge> makeBridge(const QString &path, bool sequential)
     return std::make_unique<KyFfmpegBridge>(path);
 }
 
-struct ClipCase
+struct VideoClipCase
 {
     const char *name;
     const char *file;
@@ -34,7 +34,7 @@ struct ClipCase
     bool sequential;
 };
 
-class KyFfmpegBridgeFrameTest : public testing::TestWithParam<ClipCase>
+class KyFfmpegBridgeFrameTest : public testing::TestWithParam<VideoClipCase>
 {
 };
 
@@ -42,7 +42,7 @@ class KyFfmpegBridgeFrameTest : public testing::TestWithParam<ClipCase>
 // picture must carry the number of the frame that was asked for.
 TEST_P(KyFfmpegBridgeFrameTest, everyRequestShowsTheFrameAskedFor)
 {
-    const ClipCase clip = GetParam();
+    const VideoClipCase clip = GetParam();
     const auto bridge = makeBridge(clipPath(clip.file), clip.sequential);
     ASSERT_TRUE(bridge->isOpen());
     const int last = clip.frames - 1;
@@ -57,7 +57,7 @@ TEST_P(KyFfmpegBridgeFrameTest, everyRequestShowsTheFrameAskedFor)
 
 TEST_P(KyFfmpegBridgeFrameTest, framesPastTheEndShowTheLastPicture)
 {
-    const ClipCase clip = GetParam();
+    const VideoClipCase clip = GetParam();
     const auto bridge = makeBridge(clipPath(clip.file), clip.sequential);
     for (int frame : {clip.frames + 40, clip.frames, 3}) {
         SCOPED_TRACE(frame);
@@ -69,25 +69,25 @@ TEST_P(KyFfmpegBridgeFrameTest, framesPastTheEndShowTheLastPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, KyFfmpegBridgeFrameTest,
-    testing::Values(ClipCase{"mp4", "counter-25fps.mp4", 75, 0, false},
-                    ClipCase{"mp4Sequential", "counter-25fps.mp4", 75, 0, true},
-                    ClipCase{"ntscMp4", "counter-ntsc.mp4", 90, 0, false},
-                    ClipCase{"ntscMp4Sequential", "counter-ntsc.mp4", 90, 0, true},
+    testing::Values(VideoClipCase{"mp4", "counter-25fps.mp4", 75, 0, false},
+                    VideoClipCase{"mp4Sequential", "counter-25fps.mp4", 75, 0, true},
+                    VideoClipCase{"ntscMp4", "counter-ntsc.mp4", 90, 0, false},
+                    VideoClipCase{"ntscMp4Sequential", "counter-ntsc.mp4", 90, 0, true},
                     // The transport stream's clock starts at 1.43 s.
-                    ClipCase{"ntscMts", "counter-ntsc.mts", 90, 0, false},
-                    ClipCase{"ntscMtsSequential", "counter-ntsc.mts", 90, 0, true},
-                    ClipCase{"programStream", "counter-25fps.mpg", 75, 0, false},
-                    ClipCase{"programStreamSequential", "counter-25fps.mpg", 75, 0, true},
-                    ClipCase{"avi", "counter-25fps.avi", 50, 0, false},
-                    ClipCase{"matroska", "counter-25fps.mkv", 50, 0, false},
-                    ClipCase{"ogg", "counter-25fps.ogg", 50, 0, false},
-                    ClipCase{"wmv", "counter-25fps.wmv", 50, 0, false},
-                    ClipCase{"rotated", "rotated-90.mp4", 50, 90, false},
-                    ClipCase{"rotatedSequential", "rotated-90.mp4", 50, 90, true},
-                    ClipCase{"anamorphic", "anamorphic.mov", 50, 0, false}),
-    [](const testing::TestParamInfo<ClipCase> &info) { return std::string(info.param.name); });
+                    VideoClipCase{"ntscMts", "counter-ntsc.mts", 90, 0, false},
+                    VideoClipCase{"ntscMtsSequential", "counter-ntsc.mts", 90, 0, true},
+                    VideoClipCase{"programStream", "counter-25fps.mpg", 75, 0, false},
+                    VideoClipCase{"programStreamSequential", "counter-25fps.mpg", 75, 0, true},
+                    VideoClipCase{"avi", "counter-25fps.avi", 50, 0, false},
+                    VideoClipCase{"matroska", "counter-25fps.mkv", 50, 0, false},
+                    VideoClipCase{"ogg", "counter-25fps.ogg", 50, 0, false},
+                    VideoClipCase{"wmv", "counter-25fps.wmv", 50, 0, false},
+                    VideoClipCase{"rotated", "rotated-90.mp4", 50, 90, false},
+                    VideoClipCase{"rotatedSequential", "rotated-90.mp4", 50, 90, true},
+                    VideoClipCase{"anamorphic", "anamorphic.mov", 50, 0, false}),
+    [](const testing::TestParamInfo<VideoClipCase> &info) { return std::string(info.param.name); });
 
-struct PropertyCase
+struct VideoPropertyCase
 {
     const char *name;
     const char *file;
@@ -99,13 +99,13 @@ struct PropertyCase
     int durationMs;
 };
 
-class KyFfmpegBridgePropertyTest : public testing::TestWithParam<PropertyCase>
+class KyFfmpegBridgePropertyTest : public testing::TestWithParam<VideoPropertyCase>
 {
 };
 
 TEST_P(KyFfmpegBridgePropertyTest, reportsWhatTheContainerHolds)
 {
-    const PropertyCase clip = GetParam();
+    const VideoPropertyCase clip = GetParam();
     KyFfmpegBridge bridge(clipPath(clip.file));
     ASSERT_TRUE(bridge.isOpen());
     EXPECT_EQ(bridge.codecName(), QLatin1String(clip.codec));
@@ -121,16 +121,16 @@ TEST_P(KyFfmpegBridgePropertyTest, reportsWhatTheContainerHolds)
 INSTANTIATE_TEST_SUITE_P(
     Clips, KyFfmpegBridgePropertyTest,
     testing::Values(
-        PropertyCase{"mp4", "counter-25fps.mp4", "h264", {64, 48}, {64, 48}, 0, 25.0, 3000},
-        PropertyCase{"ntsc", "counter-ntsc.mp4", "h264", {64, 48}, {64, 48}, 0, 30000.0 / 1001.0, 3003},
-        PropertyCase{"mts", "counter-ntsc.mts", "mpeg2video", {64, 48}, {64, 48}, 0, 30000.0 / 1001.0, 3003},
-        PropertyCase{"ogg", "counter-25fps.ogg", "theora", {64, 48}, {64, 48}, 0, 25.0, 2000},
-        PropertyCase{"wmv", "counter-25fps.wmv", "wmv2", {64, 48}, {64, 48}, 0, 25.0, 2000},
+        VideoPropertyCase{"mp4", "counter-25fps.mp4", "h264", {64, 48}, {64, 48}, 0, 25.0, 3000},
+        VideoPropertyCase{"ntsc", "counter-ntsc.mp4", "h264", {64, 48}, {64, 48}, 0, 30000.0 / 1001.0, 3003},
+        VideoPropertyCase{"mts", "counter-ntsc.mts", "mpeg2video", {64, 48}, {64, 48}, 0, 30000.0 / 1001.0, 3003},
+        VideoPropertyCase{"ogg", "counter-25fps.ogg", "theora", {64, 48}, {64, 48}, 0, 25.0, 2000},
+        VideoPropertyCase{"wmv", "counter-25fps.wmv", "wmv2", {64, 48}, {64, 48}, 0, 25.0, 2000},
         // No "rotate" tag in FFmpeg 5.1: the turn comes from the display matrix.
-        PropertyCase{"rotated", "rotated-90.mp4", "h264", {64, 48}, {48, 64}, 90, 25.0, 2000},
+        VideoPropertyCase{"rotated", "rotated-90.mp4", "h264", {64, 48}, {48, 64}, 90, 25.0, 2000},
         // 64 x 64:45 = 91.02 pixels wide.
-        PropertyCase{"anamorphic", "anamorphic.mov", "h264", {91, 48}, {91, 48}, 0, 25.0, 2000}),
-    [](const testing::TestParamInfo<PropertyCase> &info) { return std::string(info.param.name); });
+        VideoPropertyCase{"anamorphic", "anamorphic.mov", "h264", {91, 48}, {91, 48}, 0, 25.0, 2000}),
+    [](const testing::TestParamInfo<VideoPropertyCase> &info) { return std::string(info.param.name); });
 
 TEST(KyFfmpegBridgeTest, readsRecordingTimeAndCameraModelFromTheContainer)
 {
@@ -167,14 +167,14 @@ TEST(KyFfmpegBridgeTest, ntscFrameTimesFallBetweenTheirNeighbours)
     EXPECT_LT(bridge.frameTimestamp(0), 0);
 }
 
-struct RefusedCase
+struct RefusedVideoCase
 {
     const char *name;
     const char *fileName;
     QByteArray content;
 };
 
-class KyFfmpegBridgeRefusalTest : public testing::TestWithParam<RefusedCase>
+class KyFfmpegBridgeRefusalTest : public testing::TestWithParam<RefusedVideoCase>
 {
 };
 
@@ -182,7 +182,7 @@ class KyFfmpegBridgeRefusalTest : public testing::TestWithParam<RefusedCase>
 // on the allow-list, leave a closed bridge that answers with neutral values.
 TEST_P(KyFfmpegBridgeRefusalTest, leavesAClosedBridge)
 {
-    const RefusedCase refused = GetParam();
+    const RefusedVideoCase refused = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QByteArray content = refused.content;
@@ -209,29 +209,34 @@ TEST_P(KyFfmpegBridgeRefusalTest, leavesAClosedBridge)
 INSTANTIATE_TEST_SUITE_P(
     Files, KyFfmpegBridgeRefusalTest,
     testing::Values(
-        RefusedCase{"missing", "absent.mp4", QByteArray()},
-        RefusedCase{"empty", "empty.mp4", QByteArray("")},
-        RefusedCase{"noise", "noise.avi", QByteArray(4096, '\x5a')},
+        RefusedVideoCase{"missing", "absent.mp4", QByteArray()},
+        RefusedVideoCase{"empty", "empty.mp4", QByteArray("")},
+        RefusedVideoCase{"noise", "noise.avi", QByteArray(4096, '\x5a')},
         // Playlists and concat lists open further files or addresses.
-        RefusedCase{"hlsPlaylist", "playlist.mp4",
+        RefusedVideoCase{"hlsPlaylist", "playlist.mp4",
                     QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:3\n#EXTINF:3.0,\nfile:CLIP\n#EXT-X-ENDLIST\n")},
-        RefusedCase{"concatList", "list.mp4", QByteArray("ffconcat version 1.0\nfile 'file:CLIP'\n")},
+        RefusedVideoCase{"concatList", "list.mp4", QByteArray("ffconcat version 1.0\nfile 'file:CLIP'\n")},
         // A still picture is the image decoders' business.
-        RefusedCase{"pngStill", "still.mov",
+        RefusedVideoCase{"pngStill", "still.mov",
                     QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGNgAAAAAgABc3UBGAAAAABJRU5ErkJggg==")}),
-    [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusedVideoCase> &info) { return std::string(info.param.name); });
 
-TEST(KyFfmpegBridgeTest, closingAndReopeningKeepsTheAnswers)
+TEST(KyFfmpegBridgeTest, aClosedBridgeStaysClosedUntilReopened)
 {
-    KyFfmpegBridge bridge(clipPath(QStringLiteral("counter-25fps.mp4")));
-    EXPECT_EQ(shownFrameNumber(bridge.frameAt(40), 0), 40);
-    bridge.close();
-    EXPECT_FALSE(bridge.isOpen());
-    EXPECT_TRUE(bridge.frameAt(40).isNull());
-    EXPECT_EQ(bridge.durationInMS(), -1);
-    ASSERT_TRUE(bridge.reopen());
-    EXPECT_EQ(shownFrameNumber(bridge.frameAt(41), 0), 41);
-    EXPECT_EQ(bridge.durationInMS(), 3000);
+    for (bool sequential : {false, true}) {
+        SCOPED_TRACE(sequential);
+        const auto bridge = makeBridge(clipPath(QStringLiteral("counter-25fps.mp4")), sequential);
+        EXPECT_EQ(shownFrameNumber(bridge->frameAt(40), 0), 40);
+        bridge->close();
+        EXPECT_FALSE(bridge->isOpen());
+        // A step back would restart the sequential bridge's file.
+        EXPECT_TRUE(bridge->frameAt(20).isNull());
+        EXPECT_FALSE(bridge->isOpen());
+        EXPECT_EQ(bridge->durationInMS(), -1);
+        ASSERT_TRUE(bridge->reopen());
+        EXPECT_EQ(shownFrameNumber(bridge->frameAt(41), 0), 41);
+        EXPECT_EQ(bridge->durationInMS(), 3000);
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 using KyVideoTest::clipPath;
 using KyVideoTest::shownFrameNumber;
 
-KyMediaDescriptor clip(const QString &fileName, int frame = -1)
+KyMediaDescriptor videoClip(const QString &fileName, int frame = -1)
 {
     return KyMediaDescriptor(QFileInfo(clipPath(fileName)), KyVideoFrameIndex(frame));
 }
@@ -41,14 +41,14 @@ TEST(KyVideoDecoderRegistryTest, offersTheThirteenVideoFormatsOfTheFfmpegDecoder
     EXPECT_FALSE(KyVideoLoader::instance()->supportsMediaFormat(KyMediaFormat(MEDIA_FORMAT_PNG)));
 }
 
-struct FileNameCase
+struct VideoFileNameCase
 {
     const char *name;
     const char *fileName;
     bool supported;
 };
 
-class KyVideoDecoderRegistryFileNameTest : public testing::TestWithParam<FileNameCase>
+class KyVideoDecoderRegistryFileNameTest : public testing::TestWithParam<VideoFileNameCase>
 {
 };
 
@@ -59,13 +59,13 @@ TEST_P(KyVideoDecoderRegistryFileNameTest, decidesByTheNameAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, KyVideoDecoderRegistryFileNameTest,
-                         testing::Values(FileNameCase{"lowerCase", "clip.mp4", true},
-                                         FileNameCase{"upperCase", "CLIP.MP4", true},
-                                         FileNameCase{"mixedCase", "clip.Mts", true},
-                                         FileNameCase{"photo", "photo.jpg", false},
-                                         FileNameCase{"backupOfAVideo", "clip.mp4.bak", false},
-                                         FileNameCase{"noSuffix", "mp4", false}),
-                         [](const testing::TestParamInfo<FileNameCase> &info) { return std::string(info.param.name); });
+                         testing::Values(VideoFileNameCase{"lowerCase", "clip.mp4", true},
+                                         VideoFileNameCase{"upperCase", "CLIP.MP4", true},
+                                         VideoFileNameCase{"mixedCase", "clip.Mts", true},
+                                         VideoFileNameCase{"photo", "photo.jpg", false},
+                                         VideoFileNameCase{"backupOfAVideo", "clip.mp4.bak", false},
+                                         VideoFileNameCase{"noSuffix", "mp4", false}),
+                         [](const testing::TestParamInfo<VideoFileNameCase> &info) { return std::string(info.param.name); });
 
 TEST(KyVideoDecoderRegistryTest, answersNeutrallyForAFormatWithoutDecoder)
 {
@@ -123,7 +123,7 @@ private:
     KyFramesPerSecond m_rate;
 };
 
-struct DefaultFrameCase
+struct VideoDefaultFrameCase
 {
     const char *name;
     int durationMs;
@@ -131,7 +131,7 @@ struct DefaultFrameCase
     int frame;
 };
 
-class KyVideoDecoderDefaultFrameTest : public testing::TestWithParam<DefaultFrameCase>
+class KyVideoDecoderDefaultFrameTest : public testing::TestWithParam<VideoDefaultFrameCase>
 {
 };
 
@@ -142,47 +142,47 @@ TEST_P(KyVideoDecoderDefaultFrameTest, isHalfTheVideoAtMostFiveSecondsIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, KyVideoDecoderDefaultFrameTest,
-                         testing::Values(DefaultFrameCase{"fourSecondsAt25", 4000, 25.0, 50},
-                                         DefaultFrameCase{"twoSecondsAt30", 2000, 30.0, 30},
-                                         DefaultFrameCase{"tenSeconds", 10000, 25.0, 125},
-                                         DefaultFrameCase{"anHour", 3600000, 25.0, 125},
+                         testing::Values(VideoDefaultFrameCase{"fourSecondsAt25", 4000, 25.0, 50},
+                                         VideoDefaultFrameCase{"twoSecondsAt30", 2000, 30.0, 30},
+                                         VideoDefaultFrameCase{"tenSeconds", 10000, 25.0, 125},
+                                         VideoDefaultFrameCase{"anHour", 3600000, 25.0, 125},
                                          // 1.5015 s at 29.97/s is frame 44.985.
-                                         DefaultFrameCase{"ntsc", 3003, 30000.0 / 1001.0, 45},
-                                         DefaultFrameCase{"unknownDuration", -1, 25.0, 0},
-                                         DefaultFrameCase{"unknownRate", 8000, 0.0, 0}),
-                         [](const testing::TestParamInfo<DefaultFrameCase> &info) { return std::string(info.param.name); });
+                                         VideoDefaultFrameCase{"ntsc", 3003, 30000.0 / 1001.0, 45},
+                                         VideoDefaultFrameCase{"unknownDuration", -1, 25.0, 0},
+                                         VideoDefaultFrameCase{"unknownRate", 8000, 0.0, 0}),
+                         [](const testing::TestParamInfo<VideoDefaultFrameCase> &info) { return std::string(info.param.name); });
 
 TEST(KyVideoLoaderTest, drawsTheNamedFrameOrTheDefaultOneFittedIntoTheSize)
 {
     KyVideoLoader *loader = KyVideoLoader::instance();
-    const KyDrawable named = loader->drawable(clip(QStringLiteral("counter-25fps.mp4"), 40), QSize(),
+    const KyDrawable named = loader->drawable(videoClip(QStringLiteral("counter-25fps.mp4"), 40), QSize(),
                                               IMAGE_OPTION_NONE);
     EXPECT_EQ(named.size(), QSize(64, 48));
     EXPECT_EQ(shownFrameNumber(named.image(), 0), 40);
 
     // 3 s at 25/s: frame 37.5 rounds up.
-    const KyMediaDescriptor unnamed = clip(QStringLiteral("counter-25fps.mp4"));
+    const KyMediaDescriptor unnamed = videoClip(QStringLiteral("counter-25fps.mp4"));
     EXPECT_EQ(loader->defaultFrameIndex(unnamed), KyVideoFrameIndex(38));
     const KyDrawable fitted = loader->drawable(unnamed, QSize(32, 32), IMAGE_OPTION_EXIF_THUMBNAIL);
     EXPECT_EQ(fitted.size(), QSize(32, 24));
     EXPECT_EQ(shownFrameNumber(fitted.image(), 0), 38);
 
-    const KyMediaDescriptor turned = clip(QStringLiteral("rotated-90.mp4"), 7);
+    const KyMediaDescriptor turned = videoClip(QStringLiteral("rotated-90.mp4"), 7);
     EXPECT_EQ(loader->size(turned), QSize(48, 64));
     EXPECT_EQ(loader->unrotatedSize(turned), QSize(48, 64));
     EXPECT_EQ(loader->imageOrientation(turned), IMAGE_ORIENTATION_UPRIGHT);
     EXPECT_EQ(shownFrameNumber(loader->drawable(turned, QSize(), IMAGE_OPTION_NONE).image(), 90), 7);
 
-    EXPECT_EQ(loader->durationInMS(clip(QStringLiteral("counter-ntsc.mts"))), 3003);
-    EXPECT_DOUBLE_EQ(loader->framesPerSecond(clip(QStringLiteral("counter-ntsc.mts"))).value(), 30000.0 / 1001.0);
-    EXPECT_EQ(KyVideoDecoderRegistry::instance()->usedCodec(clip(QStringLiteral("counter-25fps.ogg"))),
+    EXPECT_EQ(loader->durationInMS(videoClip(QStringLiteral("counter-ntsc.mts"))), 3003);
+    EXPECT_DOUBLE_EQ(loader->framesPerSecond(videoClip(QStringLiteral("counter-ntsc.mts"))).value(), 30000.0 / 1001.0);
+    EXPECT_EQ(KyVideoDecoderRegistry::instance()->usedCodec(videoClip(QStringLiteral("counter-25fps.ogg"))),
               QStringLiteral("theora"));
 }
 
 TEST(KyVideoLoaderTest, neverWritesAVideo)
 {
     KyVideoLoader *loader = KyVideoLoader::instance();
-    const KyMediaDescriptor video = clip(QStringLiteral("counter-25fps.avi"), 3);
+    const KyMediaDescriptor video = videoClip(QStringLiteral("counter-25fps.avi"), 3);
     const KyDrawable frame = loader->drawable(video, QSize(), IMAGE_OPTION_NONE);
     ASSERT_FALSE(frame.isNull());
     const QByteArray before = [&] {

@@ -12,6 +12,10 @@ KyFfmpegBridgeLame::~KyFfmpegBridgeLame() = default;
 QImage KyFfmpegBridgeLame::frameAt(qint64 frame)
 {
     QMutexLocker locker(&m_mutex);
+    // A bridge that was let go of stays closed: a step back must not open
+    // the file again behind the decoder's back.
+    if (!isOpen())
+        return QImage();
     frame = qMax<qint64>(0, frame);
     const auto cached = m_frameCache.constFind(frame);
     if (cached != m_frameCache.constEnd())

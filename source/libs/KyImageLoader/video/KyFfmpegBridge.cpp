@@ -157,6 +157,8 @@ bool KyFfmpegBridge::openStreams(const QString &localPath)
     if (!m_codec || avcodec_parameters_to_context(m_codec, parameters) < 0)
         return false;
     m_codec->pkt_timebase = m_stream->time_base;
+    // Later pictures may claim other sizes than the stream's header does.
+    m_codec->max_pixels = KyDrawable::MaximumPixelCount;
     if (avcodec_open2(m_codec, decoder, nullptr) < 0)
         return false;
     m_picture = av_frame_alloc();
@@ -271,11 +273,16 @@ bool KyFfmpegBridge::convert(AVFrame *picture, qint64 timestamp, qint64 previous
     const int height = picture->height;
     if (picture->format < 0 || !KyDrawable::isWithinPixelLimit(QSize(width, height)))
         return false;
-    m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(picture->format), width, height,
-                                    AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    // Straight to the display size in one pass: a picture larger than its
+    // stream claims, or an anamorphic one, is never held as RGB at its own
+    // size first.
+    const QSize display = displaySize();
+    const QSize target = display.isValid() ? display : QSize(width, height);
+    m_scaler = sws_getCachedContext(m_scaler, width, height, AVPixelFormat(picture->format), target.width(),
+                                    target.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return false;
-    QImage image(width, height, QImage::Format_RGB888);
+    QImage image(target, QImage::Format_RGB888);
     if (image.isNull())
         return false;
     uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};

@@ -103,8 +103,7 @@ KyFfmpegBridge::~KyFfmpegBridge()
 
 bool KyFfmpegBridge::isOpen() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_open;
+    return m_open.load();
 }
 
 bool KyFfmpegBridge::open()

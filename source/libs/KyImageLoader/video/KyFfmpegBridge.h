@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -106,7 +108,9 @@ private:
     AVFrame *m_pending = nullptr;
     AVPacket *m_packet = nullptr;
     SwsContext *m_scaler = nullptr;
-    bool m_open = false;
+    // Read without the lock: the decoder asks it while another thread may
+    // hold the bridge for a long decode.
+    std::atomic<bool> m_open{false};
     bool m_draining = false;
     // Nothing read yet: the demuxer still stands at the start.
     bool m_readSinceOpen = false;

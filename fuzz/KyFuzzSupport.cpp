@@ -21,6 +21,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"text-format", kyFuzzTextFormat},
         {"decoration", kyFuzzDecoration},
         {"media-texts", kyFuzzMediaTexts},
+        {"video-file", kyFuzzVideoFile},
     };
     return targets;
 }

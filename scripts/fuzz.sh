@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -75,6 +75,14 @@ case $target in
         put frames '3,,7,-4, 12,x,99999999999'
         put video-url 'file:///videos/clip.mov?size=2000&frame=25'
         put extensions '*.jpg,*.JPEG,tif;video/quicktime;Smooth ,bilinear' ;;
+    video-file)
+        # The clips, each behind a selector byte for the seeking bridge and
+        # the name FFmpeg sees (see fuzz/KyFuzzVideo.cpp).
+        while IFS= read -r -d '' clip; do
+            name=$(basename "$clip")
+            case ${name##*.} in mp4) s=0 ;; mts) s=3 ;; avi) s=4 ;; mkv) s=6 ;; ogg) s=8 ;; wmv) s=10 ;; mpg) s=12 ;; *) s=14 ;; esac
+            [[ -e "$corpus/$name" ]] || { printf "\\$(printf %03o "$s")"; cat "$clip"; } > "$corpus/$name"
+        done < <(find "$root/tests/data/videos" -type f ! -name '*.sh' ! -name '*.md' -print0) ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -23,6 +23,8 @@ int kyFuzzPastedHtml(const uint8_t *data, size_t size);
 int kyFuzzSvgTextStyle(const uint8_t *data, size_t size);
 int kyFuzzTextFormat(const uint8_t *data, size_t size);
 int kyFuzzDecoration(const uint8_t *data, size_t size);
+int kyFuzzQtImage(const uint8_t *data, size_t size);
+int kyFuzzSvgImage(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

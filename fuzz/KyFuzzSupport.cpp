@@ -20,6 +20,8 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"svg-text-style", kyFuzzSvgTextStyle},
         {"text-format", kyFuzzTextFormat},
         {"decoration", kyFuzzDecoration},
+        {"qt-image", kyFuzzQtImage},
+        {"svg-image", kyFuzzSvgImage},
     };
     return targets;
 }

@@ -56,11 +56,12 @@ int kyFuzzQtImage(const uint8_t *data, size_t size)
     decoder.size(bytes, format);
     // A thumbnail request (scaled decoding where the plug-in can) and the
     // stored size.
+    // The full decode costs what the pixel limit allows; drawing is tried on
+    // the thumbnail, whose cost does not grow with the claimed size.
     const QImage thumbnail = decoder.decode(bytes, format, QSize(64, 64), KyMediaDescriptor());
-    const QImage whole = decoder.decode(bytes, format, QSize(), KyMediaDescriptor());
-    if (!whole.isNull())
-        drawSmall(KyDrawable(whole));
-    Q_UNUSED(thumbnail);
+    decoder.decode(bytes, format, QSize(), KyMediaDescriptor());
+    if (!thumbnail.isNull())
+        drawSmall(KyDrawable(thumbnail));
     return 0;
 }
 

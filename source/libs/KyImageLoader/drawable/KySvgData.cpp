@@ -18,23 +18,22 @@ QByteArray KySvgData::rendererInput(const QByteArray &bytes)
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         return QByteArray();
     QByteArray inflated;
-    constexpr int chunk = 64 * 1024;
+    char chunk[64 * 1024];
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
     int status = Z_OK;
     while (status == Z_OK) {
-        if (inflated.size() >= MaximumInflatedSize) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = uInt(sizeof(chunk));
+        status = inflate(&stream, Z_NO_FLUSH);
+        const int produced = int(sizeof(chunk) - stream.avail_out);
+        if (inflated.size() + qint64(produced) > MaximumInflatedSize) {
             qWarning().noquote() << QStringLiteral("SVG document inflates beyond %1 bytes: refused").arg(MaximumInflatedSize);
             inflateEnd(&stream);
             return QByteArray();
         }
-        const int used = inflated.size();
-        const int room = qMin(chunk, MaximumInflatedSize - used);
-        inflated.resize(used + room);
-        stream.next_out = reinterpret_cast<Bytef *>(inflated.data() + used);
-        stream.avail_out = uInt(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        inflated.resize(used + room - int(stream.avail_out));
+        // Appending grows the array geometrically: no copy per chunk.
+        inflated.append(chunk, produced);
     }
     inflateEnd(&stream);
     // Z_BUF_ERROR: the input ended before the stream did.

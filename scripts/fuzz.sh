@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration
+         imgsource-memory)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -70,6 +71,7 @@ case $target in
         put style-text 'fill:hsla(120,50%,50%,0.5);font-size:3em;text-align:end;vertical-align:top' ;;
     text-format) seed -path '*textformat*' -name '*.xml' ;;
     decoration) seed -path '*decorations*' -name '*.xml' ;;
+    imgsource-memory) seed -path '*images/formats*'; seed -path '*images/goexif*' -name '*.jpg' ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -21,6 +21,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"text-format", kyFuzzTextFormat},
         {"decoration", kyFuzzDecoration},
         {"imgsource-memory", kyFuzzImgSource},
+        {"heif-container", kyFuzzHeifContainer},
     };
     return targets;
 }

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration
-         imgsource-memory)
+         imgsource-memory heif-container)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -72,6 +72,7 @@ case $target in
     text-format) seed -path '*textformat*' -name '*.xml' ;;
     decoration) seed -path '*decorations*' -name '*.xml' ;;
     imgsource-memory) seed -path '*images/formats*'; seed -path '*images/goexif*' -name '*.jpg' ;;
+    heif-container) seed -path '*images/heic*' -name 'quadrants*' ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

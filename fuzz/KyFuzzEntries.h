@@ -25,6 +25,7 @@ int kyFuzzTextFormat(const uint8_t *data, size_t size);
 int kyFuzzDecoration(const uint8_t *data, size_t size);
 int kyFuzzImgSource(const uint8_t *data, size_t size);
 int kyFuzzHeifContainer(const uint8_t *data, size_t size);
+int kyFuzzIccProfile(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

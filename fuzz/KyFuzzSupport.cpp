@@ -22,6 +22,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"decoration", kyFuzzDecoration},
         {"imgsource-memory", kyFuzzImgSource},
         {"heif-container", kyFuzzHeifContainer},
+        {"icc-profile", kyFuzzIccProfile},
     };
     return targets;
 }

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration
-         imgsource-memory heif-container)
+         imgsource-memory heif-container icc-profile)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -73,6 +73,9 @@ case $target in
     decoration) seed -path '*decorations*' -name '*.xml' ;;
     imgsource-memory) seed -path '*images/formats*'; seed -path '*images/goexif*' -name '*.jpg' ;;
     heif-container) seed -path '*images/heic*' -name 'quadrants*' ;;
+    icc-profile)
+        cp -n -t "$corpus" "$root"/source/libs/KyImageLoader/colour/*.icc
+        for icc in /usr/share/color/icc/*.icc; do [[ -e $icc ]] && cp -n -t "$corpus" "$icc"; done ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -277,14 +277,23 @@ TEST(ImgSource5Limits, ThePixelLimitIsInclusive)
 TEST(ImgSource5Limits, JpegDecodesReducedAndIsLimitedOnTheReducedSize)
 {
     Source source(readImageFile(QStringLiteral("goexif/sample1.jpg")));
-    _is5_SetSourceMaxPixels(source.get(), 100 * 75);
+    // 500 x 375 decodes at an eighth in the DCT (63 x 47) for 50 x 50.
+    _is5_SetSourceMaxPixels(source.get(), 63 * 47);
     EXPECT_TRUE(readWith(source.get(), readJpg).isNull());
 
-    _is5_SetSourceScaleHint(source.get(), 100, 100);
+    _is5_SetSourceScaleHint(source.get(), 50, 50);
     const Pixels small = readWith(source.get(), readJpg);
     ASSERT_FALSE(small.isNull());
-    EXPECT_EQ(small.width, 100u);
-    EXPECT_EQ(small.height, 75u);
+    EXPECT_EQ(small.width, 50u);
+    EXPECT_EQ(small.height, 37u);
+
+    // What the DCT step allocates counts, not just the final size: 100 x 75
+    // of it decodes at a quarter (125 x 94) first.
+    _is5_SetSourceScaleHint(source.get(), 100, 100);
+    _is5_SetSourceMaxPixels(source.get(), 125 * 94 - 1);
+    EXPECT_TRUE(readWith(source.get(), readJpg).isNull());
+    _is5_SetSourceMaxPixels(source.get(), 125 * 94);
+    EXPECT_EQ(readWith(source.get(), readJpg).width, 100u);
 
     // A hint larger than the picture never enlarges it.
     _is5_SetSourceMaxPixels(source.get(), IS5_DEFAULT_MAX_PIXELS);

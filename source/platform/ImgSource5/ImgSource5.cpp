@@ -153,6 +153,21 @@ QSize is5FitInto(const QSize &size, const QSize &box)
     return size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+quint64 is5Pixels(const QSize &size)
+{
+    return quint64(size.width()) * quint64(size.height());
+}
+
+// libjpeg shrinks by 1/2, 1/4 or 1/8 in the DCT; the reader decodes to that
+// size first and scales the rest of the way, so that size is allocated
+// whole, however small the size asked for.
+QSize is5DctReduced(const QSize &stored, const QSize &decoded)
+{
+    const int factor = qMin(stored.width() / qMax(1, decoded.width()), stored.height() / qMax(1, decoded.height()));
+    const int denominator = factor >= 8 ? 8 : factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
+    return QSize((stored.width() + denominator - 1) / denominator, (stored.height() + denominator - 1) / denominator);
+}
+
 // One read: the content must be the format the call names, the reader is
 // bound to that format alone, and the pixel count is checked before any
 // pixel is decoded.
@@ -201,7 +216,7 @@ HGLOBAL is5Read(HISSRC source, quint32 type, quint32 *width, quint32 *height, qu
         else
             reader.setScaledSize(decoded);
     }
-    if (quint64(decoded.width()) * quint64(decoded.height()) > source->maxPixels)
+    if (is5Pixels(decoded) > source->maxPixels || is5Pixels(is5DctReduced(stored, decoded)) > source->maxPixels)
         return nullptr;
 
     QImage image = reader.read();

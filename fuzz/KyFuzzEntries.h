@@ -23,6 +23,9 @@ int kyFuzzPastedHtml(const uint8_t *data, size_t size);
 int kyFuzzSvgTextStyle(const uint8_t *data, size_t size);
 int kyFuzzTextFormat(const uint8_t *data, size_t size);
 int kyFuzzDecoration(const uint8_t *data, size_t size);
+int kyFuzzImgSource(const uint8_t *data, size_t size);
+int kyFuzzHeifContainer(const uint8_t *data, size_t size);
+int kyFuzzIccProfile(const uint8_t *data, size_t size);
 int kyFuzzQtImage(const uint8_t *data, size_t size);
 int kyFuzzSvgImage(const uint8_t *data, size_t size);
 

@@ -20,6 +20,9 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"svg-text-style", kyFuzzSvgTextStyle},
         {"text-format", kyFuzzTextFormat},
         {"decoration", kyFuzzDecoration},
+        {"imgsource-memory", kyFuzzImgSource},
+        {"heif-container", kyFuzzHeifContainer},
+        {"icc-profile", kyFuzzIccProfile},
         {"qt-image", kyFuzzQtImage},
         {"svg-image", kyFuzzSvgImage},
     };

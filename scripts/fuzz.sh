@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration qt-image svg-image)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration
+         imgsource-memory heif-container icc-profile qt-image svg-image)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -70,6 +71,11 @@ case $target in
         put style-text 'fill:hsla(120,50%,50%,0.5);font-size:3em;text-align:end;vertical-align:top' ;;
     text-format) seed -path '*textformat*' -name '*.xml' ;;
     decoration) seed -path '*decorations*' -name '*.xml' ;;
+    imgsource-memory) seed -path '*images/formats*'; seed -path '*images/goexif*' -name '*.jpg' ;;
+    heif-container) seed -path '*images/heic*' -name 'quadrants*' ;;
+    icc-profile)
+        cp -n -t "$corpus" "$root"/source/libs/KyImageLoader/colour/*.icc
+        for icc in /usr/share/color/icc/*.icc; do [[ -e $icc ]] && cp -n -t "$corpus" "$icc"; done ;;
     qt-image)
         seed \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.gif' -o -iname '*.bmp' \
                 -o -iname '*.tif' -o -iname '*.tiff' -o -iname '*.webp' -o -iname '*.ico' -o -iname '*.psd' \) -size -256k ;;

@@ -22,6 +22,11 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"decoration", kyFuzzDecoration},
         {"media-texts", kyFuzzMediaTexts},
         {"video-file", kyFuzzVideoFile},
+        {"imgsource-memory", kyFuzzImgSource},
+        {"heif-container", kyFuzzHeifContainer},
+        {"icc-profile", kyFuzzIccProfile},
+        {"qt-image", kyFuzzQtImage},
+        {"svg-image", kyFuzzSvgImage},
     };
     return targets;
 }

@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
+         imgsource-memory heif-container icc-profile qt-image svg-image)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -83,6 +84,15 @@ case $target in
             case ${name##*.} in mp4) s=0 ;; mts) s=3 ;; avi) s=4 ;; mkv) s=6 ;; ogg) s=8 ;; wmv) s=10 ;; mpg) s=12 ;; *) s=14 ;; esac
             [[ -e "$corpus/$name" ]] || { printf "\\$(printf %03o "$s")"; cat "$clip"; } > "$corpus/$name"
         done < <(find "$root/tests/data/videos" -type f ! -name '*.sh' ! -name '*.md' -print0) ;;
+    imgsource-memory) seed -path '*images/formats*'; seed -path '*images/goexif*' -name '*.jpg' ;;
+    heif-container) seed -path '*images/heic*' -name 'quadrants*' ;;
+    icc-profile)
+        cp -n -t "$corpus" "$root"/source/libs/KyImageLoader/colour/*.icc
+        for icc in /usr/share/color/icc/*.icc; do [[ -e $icc ]] && cp -n -t "$corpus" "$icc"; done ;;
+    qt-image)
+        seed \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.gif' -o -iname '*.bmp' \
+                -o -iname '*.tif' -o -iname '*.tiff' -o -iname '*.webp' -o -iname '*.ico' -o -iname '*.psd' \) -size -256k ;;
+    svg-image) seed \( -iname '*.svg' -o -iname '*.svgz' \) ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

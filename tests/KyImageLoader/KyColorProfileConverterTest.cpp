@@ -211,7 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
     Profiles, KyColorProfileConverterUnusableTest,
     testing::Values(UnusableCase{"garbage", [] { return QByteArray(600, 'x'); }},
                     UnusableCase{"cut_profile", [] { return sRGBProfileBytes().left(200); }},
-                    UnusableCase{"gray", grayProfileBytes}),
+                    UnusableCase{"gray", grayProfileBytes},
+                    // A colour space that is no signature at all.
+                    UnusableCase{"unknown_colour_space",
+                                 [] {
+                                     QByteArray bytes = sRGBProfileBytes();
+                                     bytes.replace(16, 4, QByteArray("\xd2\x47\x42\x20", 4));
+                                     return bytes;
+                                 }}),
     [](const testing::TestParamInfo<UnusableCase> &info) { return std::string(info.param.name); });
 
 TEST(KyColorProfileConverterTest, ATransformIsMadeOncePerProfile)

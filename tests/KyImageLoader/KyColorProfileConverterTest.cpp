@@ -35,7 +35,10 @@ QByteArray sRGBProfileBytes()
 
 QByteArray grayProfileBytes()
 {
-    return savedProfile(cmsCreateGrayProfile(cmsD50_xyY(), cmsBuildGamma(nullptr, 2.2)));
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    const QByteArray bytes = savedProfile(cmsCreateGrayProfile(cmsD50_xyY(), gamma));
+    cmsFreeToneCurve(gamma);
+    return bytes;
 }
 
 // A CMYK profile whose colours are greys: the lightness falls with the

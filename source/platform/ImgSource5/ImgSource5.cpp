@@ -302,7 +302,8 @@ bool _is5_Seek(HISSRC source, qint64 offset, quint32 origin)
     case IS5_SEEK_END: base = source->length; break;
     default: return false;
     }
-    if ((offset > 0 && base > source->length - offset) || (offset < 0 && base < -offset))
+    if (offset == std::numeric_limits<qint64>::min() || (offset > 0 && base > source->length - offset)
+        || (offset < 0 && base < -offset))
         return false;
     source->position = base + offset;
     return true;

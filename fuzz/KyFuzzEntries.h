@@ -26,6 +26,8 @@ int kyFuzzDecoration(const uint8_t *data, size_t size);
 int kyFuzzImgSource(const uint8_t *data, size_t size);
 int kyFuzzHeifContainer(const uint8_t *data, size_t size);
 int kyFuzzIccProfile(const uint8_t *data, size_t size);
+int kyFuzzQtImage(const uint8_t *data, size_t size);
+int kyFuzzSvgImage(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -23,6 +23,8 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"imgsource-memory", kyFuzzImgSource},
         {"heif-container", kyFuzzHeifContainer},
         {"icc-profile", kyFuzzIccProfile},
+        {"qt-image", kyFuzzQtImage},
+        {"svg-image", kyFuzzSvgImage},
     };
     return targets;
 }

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration
-         imgsource-memory heif-container icc-profile)
+         imgsource-memory heif-container icc-profile qt-image svg-image)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -76,6 +76,10 @@ case $target in
     icc-profile)
         cp -n -t "$corpus" "$root"/source/libs/KyImageLoader/colour/*.icc
         for icc in /usr/share/color/icc/*.icc; do [[ -e $icc ]] && cp -n -t "$corpus" "$icc"; done ;;
+    qt-image)
+        seed \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.gif' -o -iname '*.bmp' \
+                -o -iname '*.tif' -o -iname '*.tiff' -o -iname '*.webp' -o -iname '*.ico' -o -iname '*.psd' \) -size -256k ;;
+    svg-image) seed \( -iname '*.svg' -o -iname '*.svgz' \) ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

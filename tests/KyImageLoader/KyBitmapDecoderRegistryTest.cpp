@@ -36,6 +36,28 @@ TEST(KyBitmapDecoderRegistryTest, primaryBackendsFollowThePrecedence)
     EXPECT_EQ(registry().primaryEncoder(KyMediaFormat(MEDIA_FORMAT_BMP))->name(), QStringLiteral("Qt"));
     EXPECT_EQ(registry().primaryEncoder(KyMediaFormat(MEDIA_FORMAT_SVG))->name(), QStringLiteral("SVG"));
     EXPECT_EQ(registry().decoders(KyMediaFormat(MEDIA_FORMAT_SVG)).size(), 1);
+    // HEIC has one decoding path: Qt's plug-in is left out.
+    EXPECT_EQ(primaryDecoderName(MEDIA_FORMAT_HEIC), QStringLiteral("WindowsImagingComponentAPI"));
+    EXPECT_EQ(registry().decoders(KyMediaFormat(MEDIA_FORMAT_HEIC)).size(), 1);
+    EXPECT_EQ(primaryDecoderName(MEDIA_FORMAT_ISOURCE_EXTRA), QStringLiteral("ISource5"));
+}
+
+QStringList decoderNames(KyMediaFormatEnum format)
+{
+    QStringList names;
+    for (const KyBitmapDecoder *decoder : registry().decoders(KyMediaFormat(format)))
+        names.append(decoder->name());
+    return names;
+}
+
+TEST(KyBitmapDecoderRegistryTest, bmpAndTiffFallBackFromQtToTheImagingLibrary)
+{
+    const QStringList fallback{QStringLiteral("Qt"), QStringLiteral("ISource5")};
+    EXPECT_EQ(decoderNames(MEDIA_FORMAT_BMP), fallback);
+    EXPECT_EQ(decoderNames(MEDIA_FORMAT_TIFF), fallback);
+    // Only Qt and SVG write.
+    ASSERT_EQ(registry().encoders(KyMediaFormat(MEDIA_FORMAT_TIFF)).size(), 1);
+    EXPECT_EQ(registry().encoders(KyMediaFormat(MEDIA_FORMAT_TIFF)).first()->name(), QStringLiteral("Qt"));
 }
 
 TEST(KyBitmapDecoderRegistryTest, formatsWithoutABackendWarnAndStayUnlisted)
@@ -65,6 +87,10 @@ TEST(KyBitmapDecoderRegistryTest, formatListsHoldEachFormatOnceInAscendingOrder)
     const KyMediaFormatList readable = registry().readableImageFileFormats();
     EXPECT_LT(readable.indexOf(KyMediaFormat(MEDIA_FORMAT_BMP)), readable.indexOf(KyMediaFormat(MEDIA_FORMAT_GIF)));
     EXPECT_LT(readable.indexOf(KyMediaFormat(MEDIA_FORMAT_GIF)), readable.indexOf(KyMediaFormat(MEDIA_FORMAT_JPEG)));
+    // Read by two backends, listed once.
+    EXPECT_EQ(readable.count(KyMediaFormat(MEDIA_FORMAT_BMP)), 1);
+    EXPECT_EQ(readable.count(KyMediaFormat(MEDIA_FORMAT_TIFF)), 1);
+    EXPECT_TRUE(readable.contains(KyMediaFormat(MEDIA_FORMAT_HEIC)));
     EXPECT_TRUE(readable.contains(KyMediaFormat(MEDIA_FORMAT_SVG)));
     EXPECT_TRUE(registry().writableImageFileFormats().contains(KyMediaFormat(MEDIA_FORMAT_SVG)));
 }

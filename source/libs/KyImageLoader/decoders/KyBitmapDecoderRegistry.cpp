@@ -1,8 +1,10 @@
 #include "KyBitmapDecoderRegistry.h"
 
 #include "KyBitmapDecoder.h"
+#include "KyBitmapDecoderISource5.h"
 #include "KyBitmapDecoderQt.h"
 #include "KyBitmapDecoderSVG.h"
+#include "KyBitmapDecoderWindowsImagingComponentAPI.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ std::vector<std::unique_ptr<KyBitmapDecoder>> KyBitmapDecoderRegistry::createBac
     std::vector<std::unique_ptr<KyBitmapDecoder>> backends;
     backends.push_back(std::make_unique<KyBitmapDecoderQt>());
     backends.push_back(std::make_unique<KyBitmapDecoderSVG>());
+    backends.push_back(std::make_unique<KyBitmapDecoderISource5>());
+    backends.push_back(std::make_unique<KyBitmapDecoderWindowsImagingComponentAPI>());
     return backends;
 }
 

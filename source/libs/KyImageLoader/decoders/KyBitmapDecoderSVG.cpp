@@ -4,8 +4,10 @@
 #include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
+#include "KySvgData.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QPainter>
@@ -58,10 +60,11 @@ KyDrawable KyBitmapDecoderSVG::decodeDrawable(const QByteArray &bytes, const QBy
 QImage KyBitmapDecoderSVG::decode(const QByteArray &bytes, const QByteArray &, const QSize &requestedSize,
                                   const KyMediaDescriptor &) const
 {
+    const QByteArray document = KySvgData::rendererInput(bytes);
     QMutexLocker locker(&svgRendererMutex());
     QSvgRenderer renderer;
     prepareStillRenderer(renderer);
-    if (!renderer.load(bytes) || !renderer.isValid())
+    if (!renderer.load(document) || !renderer.isValid())
         return QImage();
     // A document may name any size; what is rasterised stays within the
     // limit of decoded pictures.
@@ -120,20 +123,22 @@ bool KyBitmapDecoderSVG::save(QIODevice *device, const KyMediaFormat &, const QI
 
 QSize KyBitmapDecoderSVG::size(const QByteArray &bytes, const QByteArray &) const
 {
+    const QByteArray document = KySvgData::rendererInput(bytes);
     QMutexLocker locker(&svgRendererMutex());
     QSvgRenderer renderer;
     prepareStillRenderer(renderer);
-    renderer.load(bytes);
+    renderer.load(document);
     return renderer.defaultSize();
 }
 
-QSize KyBitmapDecoderSVG::size(const QFileInfo &file, const QByteArray &) const
+QSize KyBitmapDecoderSVG::size(const QFileInfo &file, const QByteArray &format) const
 {
-    QMutexLocker locker(&svgRendererMutex());
-    QSvgRenderer renderer;
-    prepareStillRenderer(renderer);
-    renderer.load(file.absoluteFilePath());
-    return renderer.defaultSize();
+    // Read here rather than by the renderer, which would inflate an svgz
+    // file without a bound.
+    QFile device(file.absoluteFilePath());
+    if (!device.open(QIODevice::ReadOnly))
+        return QSize();
+    return size(device.readAll(), format);
 }
 
 QSize KyBitmapDecoderSVG::size(QIODevice *device, const QByteArray &format) const

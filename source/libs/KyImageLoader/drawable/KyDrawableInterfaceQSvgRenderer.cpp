@@ -2,6 +2,7 @@
 
 #include "KyDrawable.h"
 #include "KyScalingOption.h"
+#include "KySvgData.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,7 +18,7 @@ std::unique_ptr<QSvgRenderer> makeSvgRenderer(const QByteArray &svgData)
     // An animated document would otherwise start a timer in the thread that
     // decodes it, which a drawable handed to another thread cannot stop.
     renderer->setFramesPerSecond(0);
-    renderer->load(svgData);
+    renderer->load(KySvgData::rendererInput(svgData));
     return renderer;
 }
 

@@ -35,7 +35,10 @@ QByteArray sRGBProfileBytes()
 
 QByteArray grayProfileBytes()
 {
-    return savedProfile(cmsCreateGrayProfile(cmsD50_xyY(), cmsBuildGamma(nullptr, 2.2)));
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    const QByteArray bytes = savedProfile(cmsCreateGrayProfile(cmsD50_xyY(), gamma));
+    cmsFreeToneCurve(gamma);
+    return bytes;
 }
 
 // A CMYK profile whose colours are greys: the lightness falls with the
@@ -211,7 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
     Profiles, KyColorProfileConverterUnusableTest,
     testing::Values(UnusableCase{"garbage", [] { return QByteArray(600, 'x'); }},
                     UnusableCase{"cut_profile", [] { return sRGBProfileBytes().left(200); }},
-                    UnusableCase{"gray", grayProfileBytes}),
+                    UnusableCase{"gray", grayProfileBytes},
+                    // A colour space that is no signature at all.
+                    UnusableCase{"unknown_colour_space",
+                                 [] {
+                                     QByteArray bytes = sRGBProfileBytes();
+                                     bytes.replace(16, 4, QByteArray("\xd2\x47\x42\x20", 4));
+                                     return bytes;
+                                 }}),
     [](const testing::TestParamInfo<UnusableCase> &info) { return std::string(info.param.name); });
 
 TEST(KyColorProfileConverterTest, ATransformIsMadeOncePerProfile)

@@ -146,6 +146,13 @@ TEST_F(KyWICImagingFactoryTest, RefusesPicturesOverThePixelLimitBeforeDecoding)
     EXPECT_EQ(frame->copyPixels(QRect(0, 0, 4, 1), 16, 16, row), KY_WINCODEC_ERR_IMAGESIZEOUTOFRANGE);
     EXPECT_LT(timer.elapsed(), 2000);
 
+    // A scaler over the refused frame fails the same way.
+    KyWICBitmapScaler scaler;
+    ASSERT_EQ(scaler.initialize(frame.get(), 64, 64, KyWICBitmapInterpolationMode::Cubic), KY_S_OK);
+    timer.restart();
+    EXPECT_EQ(scaler.copyPixels(QRect(0, 0, 4, 1), 16, 16, row), KY_WINCODEC_ERR_IMAGESIZEOUTOFRANGE);
+    EXPECT_LT(timer.elapsed(), 2000);
+
     factory.setMaximumPixels(256 * 192);
     frame = firstFrame(readBytes(heicPath("quadrants.heic")), &result);
     ASSERT_EQ(result, KY_S_OK);

@@ -222,10 +222,11 @@ HGLOBAL is5Read(HISSRC source, quint32 type, quint32 *width, quint32 *height, qu
     QImage image = reader.read();
     if (image.isNull())
         return nullptr;
-    // Alpha is not part of a 24-bit read: colours stay as stored.
-    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    image = image.convertToFormat(QImage::Format_RGB888);
+    // Alpha is not part of a 24-bit read: colours stay as stored. Photos
+    // come as 32-bit pixels and go straight into the block; only other
+    // formats take a conversion first.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return nullptr;
 
@@ -233,8 +234,15 @@ HGLOBAL is5Read(HISSRC source, quint32 type, quint32 *width, quint32 *height, qu
     uchar *block = static_cast<uchar *>(GlobalAlloc(rowBytes * size_t(image.height())));
     if (!block)
         return nullptr;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(block + rowBytes * size_t(y), image.constScanLine(y), rowBytes);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *out = block + rowBytes * size_t(y);
+        for (int x = 0; x < image.width(); ++x, out += 3) {
+            out[0] = uchar(qRed(in[x]));
+            out[1] = uchar(qGreen(in[x]));
+            out[2] = uchar(qBlue(in[x]));
+        }
+    }
     if (width)
         *width = quint32(image.width());
     if (height)
@@ -294,7 +302,8 @@ bool _is5_Seek(HISSRC source, qint64 offset, quint32 origin)
     case IS5_SEEK_END: base = source->length; break;
     default: return false;
     }
-    if ((offset > 0 && base > source->length - offset) || (offset < 0 && base < -offset))
+    if (offset == std::numeric_limits<qint64>::min() || (offset > 0 && base > source->length - offset)
+        || (offset < 0 && base < -offset))
         return false;
     source->position = base + offset;
     return true;

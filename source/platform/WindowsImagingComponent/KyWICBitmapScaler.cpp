@@ -51,6 +51,12 @@ KyHRESULT KyWICBitmapScaler::copyPixels(const QRect &rect, quint32 stride, quint
             return result;
         if (sourceWidth > 65535 || sourceHeight > 65535)
             return KY_WINCODEC_ERR_IMAGESIZEOUTOFRANGE;
+        // One pixel first: the source decodes (or refuses, over its pixel
+        // limit) before a buffer of its whole size is allocated here.
+        uchar probe[4];
+        result = m_source->copyPixels(QRect(0, 0, 1, 1), 4, 4, probe);
+        if (kyFailed(result))
+            return result;
         QImage whole(int(sourceWidth), int(sourceHeight), QImage::Format_ARGB32);
         if (whole.isNull())
             return KY_E_OUTOFMEMORY;

@@ -14,12 +14,18 @@ KyColorTransform::KyColorTransform(const QByteArray &profile)
     cmsHPROFILE source = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
     if (!source)
         return;
-    const cmsColorSpaceSignature space = cmsGetColorSpace(source);
-    if (space != cmsSigRgbData && space != cmsSigCmykData) {
+    // The colour space straight from the header (bytes 16 to 19, big
+    // endian): lcms hands it back as its enumeration type, which cannot hold
+    // the arbitrary values a damaged profile carries.
+    const uchar *header = reinterpret_cast<const uchar *>(profile.constData());
+    const quint32 space = profile.size() < 20
+        ? 0
+        : quint32(header[16]) << 24 | quint32(header[17]) << 16 | quint32(header[18]) << 8 | header[19];
+    if (space != quint32(cmsSigRgbData) && space != quint32(cmsSigCmykData)) {
         cmsCloseProfile(source);
         return;
     }
-    m_cmyk = space == cmsSigCmykData;
+    m_cmyk = space == quint32(cmsSigCmykData);
     cmsHPROFILE sRGB = cmsCreate_sRGBProfile();
     // No one-pixel cache: it is the only part of a transform that calls
     // would share, and without it any number of threads may apply one

@@ -26,6 +26,20 @@ QSize wicSizeOf(KyWICBitmapSource *source, KyHRESULT *result)
     return QSize(int(width), int(height));
 }
 
+// The primary picture of a container that `opened` reports on: frame 0, or
+// "frame missing" for a container without frames.
+KyHRESULT wicFirstFrame(KyHRESULT opened, const std::unique_ptr<KyWICBitmapDecoder> &decoder,
+                        std::unique_ptr<KyWICBitmapFrameDecode> *frame)
+{
+    if (kyFailed(opened))
+        return opened;
+    quint32 count = 0;
+    KyHRESULT result = decoder->getFrameCount(&count);
+    if (kySucceeded(result))
+        result = count > 0 ? decoder->getFrame(0, frame) : KY_WINCODEC_ERR_FRAMEMISSING;
+    return result;
+}
+
 } // namespace
 
 KyBitmapDecoderWindowsImagingComponentAPI::KyBitmapDecoderWindowsImagingComponentAPI()
@@ -69,12 +83,7 @@ QImage KyBitmapDecoderWindowsImagingComponentAPI::decode(const QByteArray &bytes
     }
     std::unique_ptr<KyWICBitmapDecoder> decoder;
     std::unique_ptr<KyWICBitmapFrameDecode> frame;
-    KyHRESULT result = factory->createDecoderFromStream(bytes, &decoder);
-    quint32 count = 0;
-    if (kySucceeded(result))
-        result = decoder->getFrameCount(&count);
-    if (kySucceeded(result))
-        result = count > 0 ? decoder->getFrame(0, &frame) : KY_WINCODEC_ERR_FRAMEMISSING;
+    KyHRESULT result = wicFirstFrame(factory->createDecoderFromStream(bytes, &decoder), decoder, &frame);
 
     QImage image;
     if (kySucceeded(result) && frame) {
@@ -180,12 +189,7 @@ QSize KyBitmapDecoderWindowsImagingComponentAPI::size(const QByteArray &bytes, c
     }
     std::unique_ptr<KyWICBitmapDecoder> decoder;
     std::unique_ptr<KyWICBitmapFrameDecode> frame;
-    KyHRESULT result = factory->createDecoderFromStream(bytes, &decoder);
-    quint32 count = 0;
-    if (kySucceeded(result))
-        result = decoder->getFrameCount(&count);
-    if (kySucceeded(result))
-        result = count > 0 ? decoder->getFrame(0, &frame) : KY_WINCODEC_ERR_FRAMEMISSING;
+    KyHRESULT result = wicFirstFrame(factory->createDecoderFromStream(bytes, &decoder), decoder, &frame);
     QSize size;
     if (kySucceeded(result))
         size = wicSizeOf(frame.get(), &result);
@@ -203,12 +207,8 @@ QSize KyBitmapDecoderWindowsImagingComponentAPI::size(const QFileInfo &file, con
         return QSize();
     std::unique_ptr<KyWICBitmapDecoder> decoder;
     std::unique_ptr<KyWICBitmapFrameDecode> frame;
-    KyHRESULT result = factory->createDecoderFromFilename(file.absoluteFilePath(), &decoder);
-    quint32 count = 0;
-    if (kySucceeded(result))
-        result = decoder->getFrameCount(&count);
-    if (kySucceeded(result))
-        result = count > 0 ? decoder->getFrame(0, &frame) : KY_WINCODEC_ERR_FRAMEMISSING;
+    KyHRESULT result =
+        wicFirstFrame(factory->createDecoderFromFilename(file.absoluteFilePath(), &decoder), decoder, &frame);
     QSize size;
     if (kySucceeded(result))
         size = wicSizeOf(frame.get(), &result);

@@ -56,6 +56,15 @@ TEST(KyStringHelperConvertTest, ConvertToIntListReadsEveryNonBlankText)
     EXPECT_TRUE(KyStringHelper::convertToIntList(QStringList()).isEmpty());
 }
 
+TEST(KyStringHelperConvertTest, StringListToIntListKeepsOnlyNumbers)
+{
+    const QStringList texts{QStringLiteral("12"), QString(), QStringLiteral(" 7 "), QStringLiteral("abc"),
+                            QStringLiteral("-3"), QStringLiteral("4x"), QStringLiteral("99999999999"),
+                            QStringLiteral("0"), QStringLiteral("+5")};
+    EXPECT_EQ(KyStringHelper::stringListToIntList(texts), (QList<int>{12, 7, -3, 0, 5}));
+    EXPECT_TRUE(KyStringHelper::stringListToIntList(QStringList()).isEmpty());
+}
+
 // The C locale is what a test machine or a bare system runs with.
 INSTANTIATE_TEST_SUITE_P(Locales, KyStringHelperTest,
                          ::testing::Values(QLocale::c(), QLocale(QLocale::German, QLocale::Germany)),

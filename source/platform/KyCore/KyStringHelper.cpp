@@ -35,3 +35,16 @@ QList<int> KyStringHelper::convertToIntList(const QStringList &texts)
     }
     return result;
 }
+
+QList<int> KyStringHelper::stringListToIntList(const QStringList &texts)
+{
+    QList<int> result;
+    result.reserve(texts.size());
+    for (const QString &text : texts) {
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok, 10);
+        if (ok)
+            result.append(number);
+    }
+    return result;
+}

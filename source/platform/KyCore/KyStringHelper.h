@@ -19,4 +19,9 @@ public:
     // no number gives 0. Blank texts are skipped, so the empty text of an
     // empty list reads back as an empty list.
     static QList<int> convertToIntList(const QStringList &texts);
+
+    // The texts that are decimal integers (blanks around them allowed), in
+    // order; any other text is left out, so a stray word in stored numbers
+    // cannot turn into a 0 that looks real.
+    static QList<int> stringListToIntList(const QStringList &texts);
 };

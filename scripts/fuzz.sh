@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration image-metadata)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -70,6 +70,12 @@ case $target in
         put style-text 'fill:hsla(120,50%,50%,0.5);font-size:3em;text-align:end;vertical-align:top' ;;
     text-format) seed -path '*textformat*' -name '*.xml' ;;
     decoration) seed -path '*decorations*' -name '*.xml' ;;
+    image-metadata)
+        seed -path '*images*' \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.tif' -o -iname '*.heic' \)
+        # The Go Exif library's Debian samples, when installed, hold camera
+        # Exif blocks of several makers.
+        find /usr/share/gocode/src/github.com/rwcarlsen/goexif -type f -iname '*.jpg' -size -1024k \
+            -exec cp -n -t "$corpus" {} + 2>/dev/null || true ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

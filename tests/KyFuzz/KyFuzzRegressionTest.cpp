@@ -93,7 +93,7 @@ TEST(KyFuzzFolders, TargetNamesAreUniqueAndResolve)
         names.append(QLatin1String(target.name));
         EXPECT_EQ(kyFuzzEntry(QLatin1String(target.name)), target.entry) << target.name;
     }
-    EXPECT_EQ(names.size(), 12);
+    EXPECT_EQ(names.size(), 13);
     EXPECT_EQ(kyFuzzEntry(QStringLiteral("gpx")), nullptr);
 }
 

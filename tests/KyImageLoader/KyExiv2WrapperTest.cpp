@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Fête à Noël"},
         ExiftoolFieldCase{"xpAuthor", {"-XPAuthor=Zoë Ødegård"}, META_DATA_FIELD_AUTHOR, {"-XPAuthor"},
                           "Zoë Ødegård"},
+        // Repeated IPTC keywords read as one text, the way exiftool lists them.
+        ExiftoolFieldCase{"iptcKeywords", {"-Keywords=Berg", "-Keywords=See"}, META_DATA_FIELD_KEYWORDS,
+                          {"-Keywords"}, "Berg, See"},
         ExiftoolFieldCase{"xpKeywords", {"-XPKeywords=Berge;Seen"}, META_DATA_FIELD_KEYWORDS, {"-XPKeywords"},
                           "Berge;Seen"},
         ExiftoolFieldCase{"xpCommentAfterEmptyUserComment", {"-XPComment=Grüße"}, META_DATA_FIELD_EXIF_USER_COMMENT,
@@ -161,6 +164,75 @@ TEST(KyExiv2WrapperTest, agreesWithExiftoolOnDatesRatingsOrientationAndPosition)
                 wrapperExiftoolValue(path, {QStringLiteral("-n"), QStringLiteral("-Composite:GPSLongitude")}).toDouble(),
                 1e-9);
     EXPECT_EQ(wrapper.unrotatedSize(), QSize(80, 60));
+}
+
+struct GpsCase
+{
+    const char *name;
+    const char *latitudeReference; // empty: not written
+    const char *latitude;
+    bool valid;
+    double expectedLatitude;
+};
+
+class KyExiv2WrapperGpsTest : public testing::TestWithParam<GpsCase>
+{
+};
+
+// Raw GPS rationals written with the exiv2 command line; the longitude is
+// always 11 deg 30 min 18 s west.
+TEST_P(KyExiv2WrapperGpsTest, readsCoordinatesLikeExiftool)
+{
+    const GpsCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = wrapperMakeJpeg(dir, QStringLiteral("photo.jpg"));
+    QStringList arguments{QStringLiteral("-M"), QStringLiteral("set Exif.GPSInfo.GPSLongitudeRef W"),
+                          QStringLiteral("-M"), QStringLiteral("set Exif.GPSInfo.GPSLongitude Rational 11/1 30/1 1800/100"),
+                          QStringLiteral("-M"),
+                          QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational ") + QString::fromLatin1(c.latitude)};
+    if (*c.latitudeReference)
+        arguments << QStringLiteral("-M")
+                  << QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef ") + QString::fromLatin1(c.latitudeReference);
+    wrapperTool(QStringLiteral("exiv2"), arguments + QStringList{path});
+
+    const KyGeoPosition position = KyExiv2Wrapper(path).geoPosition();
+    ASSERT_EQ(position.isValid(), c.valid);
+    if (!c.valid)
+        return;
+    EXPECT_NEAR(position.latitude().decimalDegrees(), c.expectedLatitude, 1e-9);
+    EXPECT_NEAR(position.latitude().decimalDegrees(),
+                wrapperExiftoolValue(path, {QStringLiteral("-n"), QStringLiteral("-Composite:GPSLatitude")}).toDouble(),
+                1e-9);
+    EXPECT_NEAR(position.longitude().decimalDegrees(), -11.505, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coordinates, KyExiv2WrapperGpsTest,
+    testing::Values(GpsCase{"seconds", "N", "48/1 7/1 3000/100", true, 48.125},
+                    // Seconds of 0 leave the fraction of the minutes to become seconds.
+                    GpsCase{"fractionalMinutes", "N", "48/1 75/10 0/1", true, 48.125},
+                    GpsCase{"south", "S", "33/1 51/1 216/10", true, -33.856},
+                    GpsCase{"zeroDenominator", "N", "48/0 7/1 30/1", false, 0},
+                    GpsCase{"zeroSecondsDenominator", "N", "48/1 7/1 30/0", false, 0},
+                    GpsCase{"noReference", "", "48/1 7/1 30/1", false, 0},
+                    GpsCase{"twoComponents", "N", "48/1 7/1", false, 0}),
+    [](const testing::TestParamInfo<GpsCase> &info) { return info.param.name; });
+
+TEST(KyExiv2WrapperTest, dateTakenFallsBackToXmpInUtcAndThenToIptc)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString xmp = wrapperMakeJpeg(dir, QStringLiteral("xmp.jpg"));
+    wrapperExiftool(xmp, {QStringLiteral("-XMP-exif:DateTimeOriginal=2019:05:12 10:11:12Z")});
+    EXPECT_EQ(KyExiv2Wrapper(xmp).pictureTaken(),
+              QDateTime(QDate(2019, 5, 12), QTime(10, 11, 12), Qt::UTC).toLocalTime());
+
+    const QString iptc = wrapperMakeJpeg(dir, QStringLiteral("iptc.jpg"));
+    wrapperExiftool(iptc, {QStringLiteral("-IPTC:DateCreated=2018:03:04"), QStringLiteral("-IPTC:TimeCreated=05:06:07")});
+    const QDateTime fromIptc = KyExiv2Wrapper(iptc).pictureTaken();
+    EXPECT_EQ(fromIptc.date(), QDate(2018, 3, 4));
+    EXPECT_TRUE(fromIptc.isValid());
 }
 
 TEST(KyExiv2WrapperTest, writtenFieldsReadBackInExiftool)

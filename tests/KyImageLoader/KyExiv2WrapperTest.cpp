@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -233,6 +236,56 @@ TEST(KyExiv2WrapperTest, dateTakenFallsBackToXmpInUtcAndThenToIptc)
     const QDateTime fromIptc = KyExiv2Wrapper(iptc).pictureTaken();
     EXPECT_EQ(fromIptc.date(), QDate(2018, 3, 4));
     EXPECT_TRUE(fromIptc.isValid());
+}
+
+// Camera photos from the Go Exif library's Debian package: every field the
+// record reads from them must be what exiftool reads. Most samples are cut
+// after their Exif block and exiftool reads nothing from them; the few whole
+// ones are compared.
+TEST(KyExiv2WrapperTest, agreesWithExiftoolOnCameraSamples)
+{
+    const QDir samples(QStringLiteral("/usr/share/gocode/src/github.com/rwcarlsen/goexif/exif/samples"));
+    const QStringList names = samples.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 20) << "package golang-github-rwcarlsen-goexif-dev is missing";
+    QStringList arguments{QStringLiteral("-j"),           QStringLiteral("-n"),
+                          QStringLiteral("-IFD0:Make"),   QStringLiteral("-IFD0:Model"),
+                          QStringLiteral("-IFD0:Orientation"), QStringLiteral("-ExifIFD:DateTimeOriginal"),
+                          QStringLiteral("-IFD0:Artist"), QStringLiteral("-IFD0:Software"),
+                          QStringLiteral("-ExifIFD:UserComment")};
+    for (const QString &name : names)
+        arguments.append(samples.filePath(name));
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), arguments);
+    ASSERT_TRUE(exiftool.waitForFinished(120000));
+    const QJsonArray reference = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
+    ASSERT_EQ(reference.size(), names.size());
+
+    int compared = 0;
+    for (const QJsonValue &entry : reference) {
+        const QJsonObject tags = entry.toObject();
+        const QString path = tags.value(QStringLiteral("SourceFile")).toString();
+        SCOPED_TRACE(path.toStdString());
+        const KyExiv2Wrapper wrapper(path);
+        const auto text = [&tags](const char *tag) { return tags.value(QLatin1String(tag)).toVariant().toString(); };
+        const auto compare = [&](const char *tag, KyMetaDataFieldEnum field) {
+            if (!tags.contains(QLatin1String(tag)))
+                return;
+            EXPECT_EQ(wrapper.read(KyMetaDataField(field)), text(tag).trimmed()) << tag;
+            ++compared;
+        };
+        compare("Make", META_DATA_FIELD_EXIF_MAKE);
+        compare("Model", META_DATA_FIELD_EXIF_MODEL);
+        compare("Artist", META_DATA_FIELD_AUTHOR);
+        compare("Software", META_DATA_FIELD_EXIF_SOFTWARE);
+        compare("UserComment", META_DATA_FIELD_EXIF_USER_COMMENT);
+        EXPECT_EQ(int(wrapper.imageOrientation()), tags.value(QStringLiteral("Orientation")).toInt(0));
+        const QString taken = text("DateTimeOriginal");
+        if (QDateTime::fromString(taken, QStringLiteral("yyyy:MM:dd HH:mm:ss")).isValid()) {
+            EXPECT_EQ(wrapper.pictureTaken().toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")), taken);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 6);
 }
 
 TEST(KyExiv2WrapperTest, writtenFieldsReadBackInExiftool)

@@ -366,6 +366,15 @@ TEST(KyExiv2WrapperTest, makersFieldsRoundTripAndReadAsSpecified)
     EXPECT_TRUE(reread.ratingForResolutionOnly());
     EXPECT_FALSE(reread.aboProhibited());
     EXPECT_EQ(reread.pixHoldPhotoId(), QStringLiteral("px-17"));
+
+    // Real export times need more than 32 bits.
+    wrapperTool(QStringLiteral("exiv2"), {QStringLiteral("-M"), QStringLiteral("reg VEMO namespaceVEMO/"),
+                                          QStringLiteral("-M"),
+                                          QStringLiteral("set Xmp.VEMO.pixHoldExportedAt 1700000000000"), path});
+    EXPECT_EQ(KyExiv2Wrapper(path).pixHoldExportDate(), QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
+    wrapperTool(QStringLiteral("exiv2"), {QStringLiteral("-M"), QStringLiteral("reg VEMO namespaceVEMO/"),
+                                          QStringLiteral("-M"), QStringLiteral("set Xmp.VEMO.pixHoldExportedAt 0"), path});
+    EXPECT_FALSE(KyExiv2Wrapper(path).pixHoldExportDate().isValid());
 }
 
 TEST(KyExiv2WrapperTest, emptyRecordGivesDefaults)

@@ -270,7 +270,9 @@ QDateTime KyExiv2Wrapper::pixHoldExportDate() const
     if (!d)
         return QDateTime();
     QReadLocker locker(&d->lock);
-    const qint32 milliseconds = d->xmp.readInt("Xmp.VEMO.pixHoldExportedAt");
+    // Milliseconds since 1970 outgrew 32 bits in January 1970; a 32-bit read
+    // would turn every real export time into garbage.
+    const qint64 milliseconds = d->xmp.readString("Xmp.VEMO.pixHoldExportedAt").trimmed().toLongLong();
     if (milliseconds <= 0)
         return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);

@@ -23,6 +23,8 @@ int kyFuzzPastedHtml(const uint8_t *data, size_t size);
 int kyFuzzSvgTextStyle(const uint8_t *data, size_t size);
 int kyFuzzTextFormat(const uint8_t *data, size_t size);
 int kyFuzzDecoration(const uint8_t *data, size_t size);
+// Frame-number lists, video URLs, file extensions, MIME types and scaling keywords.
+int kyFuzzMediaTexts(const uint8_t *data, size_t size);
 int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);

@@ -20,6 +20,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"svg-text-style", kyFuzzSvgTextStyle},
         {"text-format", kyFuzzTextFormat},
         {"decoration", kyFuzzDecoration},
+        {"media-texts", kyFuzzMediaTexts},
         {"image-metadata", kyFuzzImageMetadata},
     };
     return targets;

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
-         kml-track kmz-track pasted-html svg-text-style text-format decoration image-metadata)
+         kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts image-metadata)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -34,6 +34,7 @@ cmake --build "$build" -j"${KY_JOBS:-4}" --target "fuzz-$target"
 # get room for a few hundred elements, attribute and style texts less.
 case $target in
     key-value-list|pasted-html|svg-text-style|text-format|decoration) max_len=16384 ;;
+    media-texts) max_len=4096 ;;
     *) max_len=65536 ;;
 esac
 
@@ -70,6 +71,10 @@ case $target in
         put style-text 'fill:hsla(120,50%,50%,0.5);font-size:3em;text-align:end;vertical-align:top' ;;
     text-format) seed -path '*textformat*' -name '*.xml' ;;
     decoration) seed -path '*decorations*' -name '*.xml' ;;
+    media-texts)
+        put frames '3,,7,-4, 12,x,99999999999'
+        put video-url 'file:///videos/clip.mov?size=2000&frame=25'
+        put extensions '*.jpg,*.JPEG,tif;video/quicktime;Smooth ,bilinear' ;;
     image-metadata)
         seed -path '*images*' \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.tif' -o -iname '*.heic' \)
         # The Go Exif library's Debian samples, when installed, hold camera

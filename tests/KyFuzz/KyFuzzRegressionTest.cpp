@@ -93,7 +93,10 @@ TEST(KyFuzzFolders, TargetNamesAreUniqueAndResolve)
         names.append(QLatin1String(target.name));
         EXPECT_EQ(kyFuzzEntry(QLatin1String(target.name)), target.entry) << target.name;
     }
-    EXPECT_EQ(names.size(), 13);
+    // One folder of saved inputs per target and no other folders: a target
+    // added without its folder, or a folder left behind, shows here.
+    EXPECT_EQ(names.size(), fuzzFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    EXPECT_GE(names.size(), 14);
     EXPECT_EQ(kyFuzzEntry(QStringLiteral("gpx")), nullptr);
 }
 

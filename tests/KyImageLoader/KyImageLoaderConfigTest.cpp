@@ -139,6 +139,25 @@ TEST_F(KyImageLoaderConfigFileTest, anUnsetFileIsReportedButDoesNotEndTheProgram
     EXPECT_TRUE(messages.all().filter(QStringLiteral("Das Konfigurationfile muss")).size() == 1);
 }
 
+TEST(KyImageLoaderConfigTest, encodersInManyThreadsReadOneQuality)
+{
+    const int expected = KyImageLoaderConfig::instance()->jpgQuality();
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                if (KyImageLoaderConfig::instance()->jpgQuality() != expected
+                    || KyImageLoaderConfig::instance()->scalingMinFactor() < 0.0)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(KyImageLoaderInfoTest, listsFourNoticesWithTheMetadataLibraryFirst)
 {
     const QStringList notices = KyImageLoaderInfo().copyrights();

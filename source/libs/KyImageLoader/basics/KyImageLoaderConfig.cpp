@@ -34,6 +34,8 @@ int integerAttribute(const QDomElement &element, const QString &name, const QStr
 KyImageLoaderConfig::KyImageLoaderConfig()
     : m_document(loadDocument(configFile()))
     , m_root(m_document.documentElement())
+    , m_jpgQualityExtended(readJpgQualityExtended())
+    , m_scalingMinFactor(readScalingMinFactor())
 {
 }
 
@@ -58,6 +60,11 @@ int KyImageLoaderConfig::jpgQuality() const
 
 double KyImageLoaderConfig::scalingMinFactor() const
 {
+    return m_scalingMinFactor;
+}
+
+double KyImageLoaderConfig::readScalingMinFactor() const
+{
     return integerAttribute(findDomElement(QStringLiteral("scaling")), QStringLiteral("productionMaxScalePercent"),
                             QStringLiteral("0"))
            / 100.0;
@@ -69,6 +76,11 @@ KyScalingOption KyImageLoaderConfig::scalingOption() const
 }
 
 int KyImageLoaderConfig::jpgQualityExtended() const
+{
+    return m_jpgQualityExtended;
+}
+
+int KyImageLoaderConfig::readJpgQualityExtended() const
 {
     const int quality =
         integerAttribute(findDomElement(QStringLiteral("jpg")), QStringLiteral("compression"), QStringLiteral("90"));

@@ -40,6 +40,13 @@ protected:
     static QDomDocument loadDocument(const QFileInfo &file);
 
 private:
+    int readJpgQualityExtended() const;
+    double readScalingMinFactor() const;
+
     QDomDocument m_document;
     QDomElement m_root;
+    // Read once here: encoders ask from many threads at once, and Qt's DOM
+    // is not made for parallel readers.
+    int m_jpgQualityExtended = 90;
+    double m_scalingMinFactor = 0.0;
 };

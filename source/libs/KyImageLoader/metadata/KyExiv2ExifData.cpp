@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <utility>
+
 namespace {
 
 const char *const exifColorProfileKeys[] = {
@@ -50,8 +52,10 @@ QString exifValueText(const Exiv2::Exifdatum &datum)
 
 KyExiv2ExifData::KyExiv2ExifData(const Exiv2::Image::AutoPtr &image)
 {
+    // The opened image lives only for the read that opened it: its
+    // containers are taken over, not copied.
     if (image.get())
-        exifData = image->exifData();
+        exifData = std::move(image->exifData());
 }
 
 KyExiv2ExifData::~KyExiv2ExifData() = default;
@@ -292,7 +296,10 @@ void KyExiv2ExifData::clearAllColorProfileData()
 
 void KyExiv2ExifData::readIccData(Exiv2::DataBuf &out) const
 {
-    const auto it = findKey("Exif.Image.InterColorProfile");
+    // Asked of every photo read without an embedded profile; building the
+    // key from its text each time costs more than the search.
+    static const Exiv2::ExifKey profileKey("Exif.Image.InterColorProfile");
+    const auto it = exifData.findKey(profileKey);
     if (it == exifData.end() || it->size() < 1)
         return;
     Exiv2::DataBuf buffer(it->size());

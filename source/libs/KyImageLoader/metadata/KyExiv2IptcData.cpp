@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <utility>
+
 namespace {
 
 const char *const iptcCharsetKey = "Iptc.Envelope.CharacterSet";
@@ -26,8 +28,10 @@ QString iptcDecode(const std::string &bytes, bool utf8Declared)
 
 KyExiv2IptcData::KyExiv2IptcData(const Exiv2::Image::AutoPtr &image)
 {
+    // The opened image lives only for the read that opened it: its
+    // containers are taken over, not copied.
     if (image.get())
-        iptcData = image->iptcData();
+        iptcData = std::move(image->iptcData());
 }
 
 KyExiv2IptcData::~KyExiv2IptcData() = default;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 
 const int xmpSizeLimit = 65535;
@@ -19,8 +21,10 @@ Exiv2::XmpData::const_iterator xmpFind(const Exiv2::XmpData &data, const char *k
 
 KyExiv2XmpData::KyExiv2XmpData(const Exiv2::Image::AutoPtr &image)
 {
+    // The opened image lives only for the read that opened it: its
+    // containers are taken over, not copied.
     if (image.get())
-        xmpData = image->xmpData();
+        xmpData = std::move(image->xmpData());
 }
 
 KyExiv2XmpData::~KyExiv2XmpData() = default;

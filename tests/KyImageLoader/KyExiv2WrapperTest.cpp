@@ -1,5 +1,6 @@
 #include "KyExiv2Wrapper.h"
 
+#include "KyCTime.h"
 #include "KyGeoPosition.h"
 
 #include <QBuffer>
@@ -12,12 +13,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <iostream>
+#include <thread>
+#include <vector>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -579,6 +581,28 @@ TEST(KyExiv2WrapperTest, oversizedXmpLosesItsLargestItemsWhenWritten)
     EXPECT_EQ(KyExiv2Wrapper(path).read(KyMetaDataField(META_DATA_FIELD_EXIF_IMAGE_DESCRIPTION)).size(), 50000);
 }
 
+// The photo is replaced by a new file; it must still look as old as it was,
+// with its permissions.
+TEST(KyExiv2WrapperTest, savingKeepsCreationTimeAndPermissions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = wrapperMakeJpeg(dir, QStringLiteral("photo.jpg"));
+    const QDateTime created(QDate(2011, 4, 5), QTime(6, 7, 8), Qt::UTC);
+    KyCTime(created).writeTo(path);
+    ASSERT_EQ(KyCTime(path).dateTime(), created);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    KyExiv2Wrapper wrapper(path);
+    wrapper.setAdobeRating(2);
+    ASSERT_TRUE(wrapper.save(QFileInfo(path)));
+    EXPECT_EQ(KyExiv2Wrapper(path).adobeRating(), 2);
+    EXPECT_EQ(KyCTime(path).dateTime(), created);
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+}
+
 // A save killed at any moment leaves the old or the new photo, whole, and
 // nothing beside it.
 TEST(KyExiv2WrapperTest, killedSavesNeverDamageThePhoto)
@@ -637,9 +661,10 @@ TEST(KyExiv2WrapperTest, recordsAreReadAndWrittenFromSeveralThreads)
     }
     const KyExiv2Wrapper shared(paths.first());
     std::atomic<int> wrong{0};
-    QList<QThread *> threads;
+    // std::thread, whose join the thread sanitizer sees.
+    std::vector<std::thread> threads;
     for (int t = 0; t < 6; ++t) {
-        threads.append(QThread::create([&, t] {
+        threads.emplace_back([&, t] {
             for (int round = 0; round < 25; ++round) {
                 const int i = (t + round) % paths.size();
                 KyExiv2Wrapper own(paths.at(i));
@@ -653,13 +678,10 @@ TEST(KyExiv2WrapperTest, recordsAreReadAndWrittenFromSeveralThreads)
                 buffer.setData(wrapperFileBytes(paths.at(i)));
                 copy.save(&buffer);
             }
-        }));
-        threads.last()->start();
+        });
     }
-    for (QThread *thread : threads) {
-        EXPECT_TRUE(thread->wait(120000));
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_EQ(shared.adobeRating(), 0);
 }

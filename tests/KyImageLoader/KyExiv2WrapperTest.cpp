@@ -514,6 +514,32 @@ TEST(KyExiv2WrapperTest, thumbnailAndColourProfileStayInTheFileAfterRemovalFromT
     EXPECT_FALSE(KyExiv2Wrapper(path).hasIccData());
 }
 
+TEST(KyExiv2WrapperTest, adobeRgbMarkerCountsAsProfileUntilAProfileIsSet)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = wrapperMakeJpeg(dir, QStringLiteral("photo.jpg"));
+    wrapperTool(QStringLiteral("exiv2"), {QStringLiteral("-M"), QStringLiteral("set Exif.Iop.InteroperabilityIndex R03"),
+                                          QStringLiteral("-M"), QStringLiteral("set Exif.Photo.ColorSpace 65535"),
+                                          QStringLiteral("-M"), QStringLiteral("set Exif.Image.Model Z"), path});
+    KyExiv2Wrapper wrapper(path);
+    EXPECT_TRUE(wrapper.isAdobeRGB());
+    EXPECT_TRUE(wrapper.hasIccData());
+    EXPECT_TRUE(wrapper.iccData().isEmpty());
+
+    wrapper.setIccData(QByteArray());
+    EXPECT_FALSE(wrapper.isAdobeRGB());
+    EXPECT_FALSE(wrapper.hasIccData());
+    const QHash<QString, QString> items = wrapper.allData();
+    EXPECT_FALSE(items.contains(QStringLiteral("Exif.Photo.ColorSpace")));
+    EXPECT_EQ(items.value(QStringLiteral("Exif.Image.Model")), QStringLiteral("Z"));
+
+    const QStringList lines = wrapper.debugOutput();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Exif.Image.Model 0x110 Ascii 2 Bytes  Z"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("XMP total size: ")));
+}
+
 TEST(KyExiv2WrapperTest, savingIntoABufferRewritesThePhotoThere)
 {
     QTemporaryDir dir;

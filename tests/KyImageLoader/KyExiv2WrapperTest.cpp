@@ -290,6 +290,36 @@ TEST(KyExiv2WrapperTest, agreesWithExiftoolOnCameraSamples)
     EXPECT_GE(compared, 6);
 }
 
+// HEIC made by libheif from a JPEG whose Exif and XMP it carries over.
+TEST(KyExiv2WrapperTest, readsHeicMetadataAsExiftoolDoes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString jpeg = wrapperMakeJpeg(dir, QStringLiteral("photo.jpg"), QSize(64, 48));
+    wrapperExiftool(jpeg, {QStringLiteral("-XPTitle=Fête"), QStringLiteral("-Orientation#=6"),
+                           QStringLiteral("-DateTimeOriginal=2022:07:08 09:10:11"), QStringLiteral("-XMP-xmp:Rating=4")});
+    const QString heic = dir.filePath(QStringLiteral("photo.heic"));
+    wrapperTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("40"), QStringLiteral("-o"), heic, jpeg});
+    ASSERT_TRUE(QFileInfo::exists(heic));
+
+    for (const KyExiv2Wrapper &wrapper : {KyExiv2Wrapper(heic), KyExiv2Wrapper(wrapperFileBytes(heic))}) {
+        EXPECT_EQ(wrapper.read(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME)),
+                  wrapperExiftoolValue(heic, {QStringLiteral("-XPTitle")}));
+        EXPECT_EQ(QString::number(int(wrapper.imageOrientation())),
+                  wrapperExiftoolValue(heic, {QStringLiteral("-n"), QStringLiteral("-EXIF:Orientation")}));
+        EXPECT_EQ(wrapper.pictureTaken().toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")),
+                  wrapperExiftoolValue(heic, {QStringLiteral("-DateTimeOriginal")}));
+        EXPECT_EQ(QString::number(wrapper.adobeRating()), wrapperExiftoolValue(heic, {QStringLiteral("-XMP:Rating")}));
+        EXPECT_EQ(wrapper.unrotatedSize(), QSize(64, 48));
+    }
+    // exiv2 cannot write HEIC: saving fails and leaves the file alone.
+    const QByteArray before = wrapperFileBytes(heic);
+    KyExiv2Wrapper wrapper(heic);
+    wrapper.setAdobeRating(1);
+    EXPECT_FALSE(wrapper.save(QFileInfo(heic)));
+    EXPECT_EQ(wrapperFileBytes(heic), before);
+}
+
 TEST(KyExiv2WrapperTest, writtenFieldsReadBackInExiftool)
 {
     QTemporaryDir dir;

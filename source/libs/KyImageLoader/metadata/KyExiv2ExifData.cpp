@@ -60,6 +60,22 @@ KyExiv2ExifData::KyExiv2ExifData(const Exiv2::Image::AutoPtr &image)
 
 KyExiv2ExifData::~KyExiv2ExifData() = default;
 
+bool KyExiv2ExifData::decodeExifBlock(const QByteArray &tiff)
+{
+    try {
+        Exiv2::ExifData decoded;
+        const Exiv2::ByteOrder order = Exiv2::ExifParser::decode(
+            decoded, reinterpret_cast<const Exiv2::byte *>(tiff.constData()), uint32_t(tiff.size()));
+        if (order == Exiv2::invalidByteOrder)
+            return false;
+        exifData = std::move(decoded);
+        return true;
+    } catch (const Exiv2::AnyError &error) {
+        describeError(QStringLiteral("bool KyExiv2ExifData::decodeExifBlock(const QByteArray&)"), error);
+        return false;
+    }
+}
+
 bool KyExiv2ExifData::isXpKey(const char *key)
 {
     return std::strncmp(key, "Exif.Image.XP", 13) == 0;

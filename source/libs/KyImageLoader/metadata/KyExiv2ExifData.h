@@ -32,6 +32,9 @@ public:
     ~KyExiv2ExifData() override;
 
     void clear() { exifData.clear(); }
+    // Replaces the items by those of a TIFF-structured Exif block (the form
+    // HEIC files carry); false when the block cannot be decoded.
+    bool decodeExifBlock(const QByteArray &tiff);
 
     // Windows' XP text tags hold UCS-2 little-endian bytes and UserComment a
     // character-set header; both come back as plain text.

@@ -18,6 +18,9 @@
 #include <QRecursiveMutex>
 #include <QSaveFile>
 
+#include <libheif/heif.h>
+
+#include <memory>
 #include <mutex>
 
 QMutex KyExiv2WrapperImpl::ourTiffMutex;
@@ -87,7 +90,11 @@ void KyExiv2WrapperImpl::openFile(const QString &path)
         // exiv2's wide-character open exists only in Windows builds; the
         // local 8-bit encoding is what the file system takes here.
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
-        readFromExiv2(image);
+        if (readFromExiv2(image)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                readHeifMetadata(file.readAll());
+        }
     } catch (const Exiv2::AnyError &error) {
         describeError(QStringLiteral("KyExiv2Wrapper::KyExiv2Wrapper(const QString&)"), error);
     } catch (...) {
@@ -104,7 +111,8 @@ void KyExiv2WrapperImpl::openData(const QByteArray &data)
     try {
         Exiv2::Image::AutoPtr image =
             Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(data.constData()), long(data.size()));
-        readFromExiv2(image);
+        if (readFromExiv2(image))
+            readHeifMetadata(data);
     } catch (const Exiv2::AnyError &error) {
         describeError(QStringLiteral("KyExiv2Wrapper::KyExiv2Wrapper(const QByteArray&)"), error);
     } catch (...) {
@@ -113,11 +121,11 @@ void KyExiv2WrapperImpl::openData(const QByteArray &data)
     correctWeirdImageSizes(QString(), data);
 }
 
-void KyExiv2WrapperImpl::readFromExiv2(const Exiv2::Image::AutoPtr &image)
+bool KyExiv2WrapperImpl::readFromExiv2(const Exiv2::Image::AutoPtr &image)
 {
     QWriteLocker locker(&lock);
     if (!image.get() || !image->good())
-        return;
+        return false;
     if (image->imageType() == Exiv2::ImageType::tiff) {
         QMutexLocker tiffLocker(&ourTiffMutex);
         image->readMetadata();
@@ -139,6 +147,57 @@ void KyExiv2WrapperImpl::readFromExiv2(const Exiv2::Image::AutoPtr &image)
         Exiv2::DataBuf fromExif;
         exif.readIccData(fromExif);
         icc = KyExiv2IccData(QByteArray(reinterpret_cast<const char *>(fromExif.pData_), int(fromExif.size_)));
+    }
+#ifdef EXV_ENABLE_BMFF
+    return image->imageType() == Exiv2::ImageType::bmff;
+#else
+    return false;
+#endif
+}
+
+void KyExiv2WrapperImpl::readHeifMetadata(const QByteArray &bytes)
+{
+    QWriteLocker locker(&lock);
+    const std::unique_ptr<heif_context, void (*)(heif_context *)> context(heif_context_alloc(), heif_context_free);
+    if (!context
+        || heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+                   .code
+               != heif_error_Ok)
+        return;
+    heif_image_handle *rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
+        return;
+    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)> handle(rawHandle,
+                                                                                        heif_image_handle_release);
+    const int width = heif_image_handle_get_width(handle.get());
+    const int height = heif_image_handle_get_height(handle.get());
+    if (width > 0 && height > 0)
+        size = QSize(width, height);
+
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr);
+    if (count <= 0 || count > 64)
+        return;
+    std::vector<heif_item_id> ids(size_t(count), 0);
+    heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), nullptr, ids.data(), count);
+    for (const heif_item_id id : ids) {
+        const size_t blockSize = heif_image_handle_get_metadata_size(handle.get(), id);
+        if (blockSize == 0 || blockSize > size_t(bytes.size()))
+            continue;
+        QByteArray block(int(blockSize), Qt::Uninitialized);
+        if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok)
+            continue;
+        const QByteArray type = heif_image_handle_get_metadata_type(handle.get(), id);
+        const QByteArray contentType = heif_image_handle_get_metadata_content_type(handle.get(), id);
+        if (type == "Exif" && exif.allData().isEmpty() && block.size() > 4) {
+            // A big-endian offset from the end of these four bytes to the
+            // TIFF header ("Exif\0\0" usually lies between).
+            const quint32 offset = (quint32(uchar(block.at(0))) << 24) | (quint32(uchar(block.at(1))) << 16)
+                                   | (quint32(uchar(block.at(2))) << 8) | quint32(uchar(block.at(3)));
+            if (offset < quint32(block.size() - 4))
+                exif.decodeExifBlock(block.mid(int(4 + offset)));
+        } else if (type == "mime" && contentType == "application/rdf+xml" && xmp.allData().isEmpty()) {
+            xmp.setXmpPacket(block.toStdString());
+        }
     }
 }
 

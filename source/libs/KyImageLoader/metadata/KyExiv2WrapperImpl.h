@@ -46,7 +46,12 @@ public:
     static QMutex ourTiffMutex;
 
 protected:
-    void readFromExiv2(const Exiv2::Image::AutoPtr &image);
+    // True when exiv2 opened the data as a BMFF file (HEIC, AVIF).
+    bool readFromExiv2(const Exiv2::Image::AutoPtr &image);
+    // exiv2 0.27 finds the boxes of HEIC files but not the Exif and XMP items
+    // that libheif writes; libheif hands them out, with the primary image's
+    // size, which exiv2 takes from the first tile of a grid image.
+    void readHeifMetadata(const QByteArray &bytes);
     // Merges the record into the opened image and writes it there (into
     // memory: files are replaced by the caller).
     bool writeIntoImage(Exiv2::Image::AutoPtr &image) const;

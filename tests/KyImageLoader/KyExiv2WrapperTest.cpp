@@ -657,6 +657,16 @@ TEST(KyExiv2WrapperTest, savingKeepsCreationTimeAndPermissions)
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                           | QFileDevice::ReadOther),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    // Saved through a link, the photo behind it changes and the link stays
+    // (QSaveFile follows links).
+    const QString link = dir.filePath(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(path, link));
+    KyExiv2Wrapper throughLink(link);
+    throughLink.setAdobeRating(4);
+    ASSERT_TRUE(throughLink.save(QFileInfo(link)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(KyExiv2Wrapper(path).adobeRating(), 4);
 }
 
 // A save killed at any moment leaves the old or the new photo, whole, and

@@ -31,6 +31,7 @@ int kyFuzzHeifContainer(const uint8_t *data, size_t size);
 int kyFuzzIccProfile(const uint8_t *data, size_t size);
 int kyFuzzQtImage(const uint8_t *data, size_t size);
 int kyFuzzSvgImage(const uint8_t *data, size_t size);
+int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -27,6 +27,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"icc-profile", kyFuzzIccProfile},
         {"qt-image", kyFuzzQtImage},
         {"svg-image", kyFuzzSvgImage},
+        {"image-metadata", kyFuzzImageMetadata},
     };
     return targets;
 }

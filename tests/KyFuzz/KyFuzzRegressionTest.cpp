@@ -96,7 +96,7 @@ TEST(KyFuzzFolders, TargetNamesAreUniqueAndResolve)
     // One folder of saved inputs per target and no other folders: a target
     // added without its folder, or a folder left behind, shows here.
     EXPECT_EQ(names.size(), fuzzFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-    EXPECT_GE(names.size(), 13);
+    EXPECT_GE(names.size(), 14);
     EXPECT_EQ(kyFuzzEntry(QStringLiteral("gpx")), nullptr);
 }
 

@@ -371,10 +371,12 @@ TEST(KyGPXTrackTest, positionListsReserveOnlyWhatTheyHold)
     const size_t before = allocatedBytes();
     for (int i = 0; i < 50; ++i)
         kept.push_back(track.allPoints());
-    const size_t grown = allocatedBytes() - before;
+    // Signed: pool threads of earlier tests may free memory meanwhile, and
+    // the count can go down.
+    const long long grown = static_cast<long long>(allocatedBytes()) - static_cast<long long>(before);
     EXPECT_EQ(kept.back().size(), 3);
     // Room for a million entries in each list would be hundreds of megabytes.
-    EXPECT_LT(grown, size_t(1) << 20);
+    EXPECT_LT(grown, 1LL << 20);
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include "KyTestSupport.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,29 @@ TEST(KyFotoNationKitTest, nextFaceEndsAfterTheLastAndRejectsForeignRecords)
     const auto *misaligned =
         reinterpret_cast<const FnFace *>(reinterpret_cast<const char *>(first) + 4);
     EXPECT_EQ(detector->operations->nextFace(detector.get(), misaligned), nullptr);
+}
+
+// The image-loader's face service caps its result at 100 faces and relies on
+// this crowd having more.
+TEST(KyFotoNationKitTest, reportsEveryFaceOfACrowd)
+{
+    DetectorPtr detector = createDetector();
+    ASSERT_TRUE(detector);
+    const QImage face = loadRgb(QStringLiteral("astronaut-320.jpg"))
+                            .copy(100, 32, 79, 79)
+                            .scaled(45, 45, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage grid(495, 495, QImage::Format_RGB888);
+    {
+        QPainter painter(&grid);
+        for (int row = 0; row < 11; ++row)
+            for (int column = 0; column < 11; ++column)
+                painter.drawImage(column * 45, row * 45, face);
+    }
+    const FnImage image = describe(grid);
+    ASSERT_EQ(detector->operations->detect(detector.get(), &image, 0, 0), FN_OK);
+    const std::vector<FnFace> faces = allFaces(detector.get());
+    EXPECT_GT(faces.size(), 100u);
+    EXPECT_LE(faces.size(), 121u);
 }
 
 class KyFotoNationNoFaceTest : public testing::TestWithParam<const char *>

@@ -1,6 +1,7 @@
 #include "KyBitmapDecoderQt.h"
 
 #include "KyDrawable.h"
+#include "KyFileReplacer.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -11,7 +12,6 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -202,15 +202,7 @@ bool KyBitmapDecoderQt::save(const QFileInfo &file, const KyDrawable &drawable) 
         qWarning().noquote() << QStringLiteral("failed to save %1").arg(path);
         return false;
     }
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(encoded) != encoded.size()) {
-        target.cancelWriting();
-        target.commit();
-        return false;
-    }
-    if (!target.commit())
+    if (!KyFileReplacer::replace(path, encoded))
         return false;
     const QFileInfo written(path);
     if (written.exists() && written.size() > 0)

@@ -1,6 +1,7 @@
 #include "KyBitmapDecoderSVG.h"
 
 #include "KyDrawable.h"
+#include "KyFileReplacer.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
@@ -85,15 +85,7 @@ bool KyBitmapDecoderSVG::save(const QFileInfo &file, const KyDrawable &drawable)
 {
     const QByteArray bytes = drawable.svg();
     // Replaced in one rename once the new document is complete.
-    QSaveFile target(file.absoluteFilePath());
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        target.commit();
-        return false;
-    }
-    return target.commit();
+    return KyFileReplacer::replace(file.absoluteFilePath(), bytes);
 }
 
 bool KyBitmapDecoderSVG::save(QIODevice *device, const KyMediaFormat &format, const KyDrawable &drawable) const

@@ -1,6 +1,7 @@
 #include "KyExiv2WrapperImpl.h"
 
 #include "KyCTime.h"
+#include "KyFileReplacer.h"
 #include "KyRegularExpression.h"
 
 #include <exiv2/bmffimage.hpp>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRecursiveMutex>
-#include <QSaveFile>
 
 #include <libheif/heif.h>
 
@@ -321,9 +321,8 @@ bool KyExiv2WrapperImpl::save(const QFileInfo &file) const
         return false;
 
     const KyCTime created(path);
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(rewritten) != rewritten.size() || !target.commit()) {
-        qWarning().noquote() << QStringLiteral("Caught unknown exception image=%3").arg(path) << target.errorString();
+    if (!KyFileReplacer::replace(path, rewritten)) {
+        qWarning().noquote() << QStringLiteral("Caught unknown exception image=%3").arg(path);
         created.writeTo(path);
         return false;
     }

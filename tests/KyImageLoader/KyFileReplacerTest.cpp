@@ -72,9 +72,10 @@ TEST(KyFileReplacerTest, nextSaveRemovesOnlyAbandonedTemporariesOfItsTarget)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     ASSERT_TRUE(replacerTestWrite(path, "old"));
-    const QStringList kept = {QStringLiteral(".other.jpg.abc.kysaving"), QStringLiteral(".photo.jpg.running.kysaving"),
-                              QStringLiteral("photo.jpg.backup"), QStringLiteral("photo.jpg.ErnQwz")};
-    for (const QString &name : kept + QStringList{QStringLiteral(".photo.jpg.abandoned.kysaving")})
+    const QStringList kept = {QStringLiteral(".other.jpg.00000000000000ab.saving"),
+                              QStringLiteral(".photo.jpg.00000000000000cd.saving"), QStringLiteral("photo.jpg.backup"),
+                              QStringLiteral("photo.jpg.ErnQwz")};
+    for (const QString &name : kept + QStringList{QStringLiteral(".photo.jpg.00000000000000ef.saving")})
         ASSERT_TRUE(replacerTestWrite(dir.filePath(name), "x"));
     const int running = ::open(QFile::encodeName(dir.filePath(kept.at(1))).constData(), O_RDONLY);
     ASSERT_GE(running, 0);

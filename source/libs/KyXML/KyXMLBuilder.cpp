@@ -3,6 +3,7 @@
 #include "KyErrorHistory.h"
 #include "KyMonolithFile.h"
 #include "KyPlatformIndependent.h"
+#include "KySavingFile.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -39,136 +40,6 @@ QString yesNo(bool value)
 QString realText(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-// The temporary files of a save are hidden files beside the target, so that a
-// rename never crosses file systems, and they are named after the target, so
-// that the next save of it finds what a killed save left behind:
-//   .<name>.<token>.saving  the new document
-//   .<name>.<token>.backup  the second name through which the backup is made
-// The saving file stays locked (flock) for as long as its save runs. The
-// kernel drops the lock when the process dies, so a saving file whose lock
-// anyone can take belongs to a save that is over, and so does a backup name
-// whose saving file is gone: the saving file is made first and renamed last.
-const QLatin1String kSavingSuffix(".saving");
-const QLatin1String kBackupSuffix(".backup");
-const int kTokenLength = 16;
-
-QString temporaryPrefix(const QFileInfo &target)
-{
-    QString name = target.fileName();
-    // Room for the dot, the token and the suffix within the 255 bytes a name
-    // may have; a long name keeps its start and gets a digest of the whole.
-    if (QFile::encodeName(name).size() > 200) {
-        const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
-        name = name.left(40) + QLatin1Char('~') + QString::fromLatin1(digest.left(kTokenLength));
-    }
-    return QStringLiteral(".") + name + QLatin1Char('.');
-}
-
-QString newToken()
-{
-    return QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(kTokenLength, QLatin1Char('0'));
-}
-
-QString temporaryPath(const QFileInfo &target, const QString &token, QLatin1String suffix)
-{
-    return target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target) + token + suffix;
-}
-
-bool sameFile(int fd, const QByteArray &path)
-{
-    struct stat opened;
-    struct stat named;
-    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
-}
-
-int lockFile(int fd, int operation)
-{
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result;
-}
-
-// Holds the lock on a save's temporary file until the save is over.
-class SaveLock
-{
-public:
-    SaveLock() = default;
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-    ~SaveLock() { release(); }
-
-    enum Outcome { Created, Taken, Failed };
-
-    // Creates the file, new and empty, and locks it. Another save's cleaner
-    // may remove the file between the two steps: then it is Taken, and the
-    // caller tries a fresh name.
-    Outcome create(const QString &path)
-    {
-        release();
-        const QByteArray encoded = QFile::encodeName(path);
-        m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0)
-            return errno == EEXIST ? Taken : Failed;
-        // A file system without locks still saves; only its leftovers are
-        // never recognised as such.
-        if (lockFile(m_fd, LOCK_EX) == 0 && !sameFile(m_fd, encoded)) {
-            release();
-            return Taken;
-        }
-        return Created;
-    }
-    void release()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-};
-
-// Removes the temporary files that earlier saves of the target left behind
-// when they were killed or failed; those of saves still running stay.
-void removeAbandonedTemporaries(const QFileInfo &target)
-{
-    const QString prefix = temporaryPrefix(target);
-    QSet<QString> tokens;
-    QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        const QString name = QFileInfo(entries.next()).fileName();
-        if (!name.startsWith(prefix))
-            continue;
-        const QString rest = name.mid(prefix.size());
-        const QString token = rest.left(kTokenLength);
-        const QString suffix = rest.mid(kTokenLength);
-        const bool isToken = token.size() == kTokenLength
-            && std::all_of(token.begin(), token.end(), [](QChar c) {
-                   return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-               });
-        if (isToken && (suffix == kSavingSuffix || suffix == kBackupSuffix))
-            tokens.insert(token);
-    }
-    for (const QString &token : qAsConst(tokens)) {
-        const QByteArray saving = QFile::encodeName(temporaryPath(target, token, kSavingSuffix));
-        const QByteArray backup = QFile::encodeName(temporaryPath(target, token, kBackupSuffix));
-        const int fd = ::open(saving.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) {
-            if (errno == ENOENT)
-                ::unlink(backup.constData());
-            continue;
-        }
-        if (lockFile(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, saving)) {
-            ::unlink(backup.constData());
-            ::unlink(saving.constData());
-        }
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -307,17 +178,12 @@ bool KyXMLBuilder::saveUTF8(const QDomDocument &document, const QFileInfo &targe
         return writeAndCheck(document, file, QIODevice::Truncate, errorHistory);
     }
 
-    removeAbandonedTemporaries(absoluteTarget);
-    QString token;
-    QString tempPath;
-    SaveLock lock;
-    SaveLock::Outcome outcome = SaveLock::Taken;
-    for (int attempt = 0; outcome == SaveLock::Taken && attempt < 5; ++attempt) {
-        token = newToken();
-        tempPath = temporaryPath(absoluteTarget, token, kSavingSuffix);
-        outcome = lock.create(tempPath);
-    }
-    if (outcome != SaveLock::Created) {
+    KySavingFile::removeAbandoned(absoluteTarget);
+    // Locked until the save is over.
+    KySavingFile saving;
+    const bool created = saving.create(absoluteTarget);
+    const QString tempPath = saving.path();
+    if (!created) {
         if (errorHistory)
             errorHistory->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(tempPath));
         return false;
@@ -333,7 +199,7 @@ bool KyXMLBuilder::saveUTF8(const QDomDocument &document, const QFileInfo &targe
         // created with instead of the target's.
         QFile::setPermissions(tempPath, QFile::permissions(absoluteTarget.filePath()));
     }
-    if (!tryToCreateBackupFile(absoluteTarget, temporaryPath(absoluteTarget, token, kBackupSuffix), errorHistory))
+    if (!tryToCreateBackupFile(absoluteTarget, saving.backupLinkPath(), errorHistory))
         return false;
     if (!tryToCopyTempFileToRealFile(absoluteTarget, tempPath, errorHistory))
         return false;

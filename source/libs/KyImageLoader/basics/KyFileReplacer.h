@@ -6,11 +6,10 @@ class QByteArray;
 class QString;
 
 // Replaces a user's file with new bytes in one rename, so that a crash or a
-// kill at any moment leaves the old or the new file whole. The new bytes go
-// to a hidden file beside the target, ".<name>.<token>.kysaving", locked
-// while it is written; the kernel drops the lock when the writer dies, and
-// every replacement of the same target first removes such files whose lock
-// is free, so what a killed save left never outlives the next save. (Not
+// kill at any moment leaves the old or the new file whole. The bytes go
+// through the same locked hidden file beside the target as the safe saving
+// of documents (KySavingFile), and every replacement of a target first
+// removes what killed ones left, so nothing outlives the next save. (Not
 // QSaveFile: a kill between its link and its rename leaves a file with a
 // random name that nothing can tell from the user's own files.)
 //
@@ -20,6 +19,4 @@ class KYIMAGELOADER_EXPORT KyFileReplacer
 {
 public:
     static bool replace(const QString &path, const QByteArray &bytes);
-    // The hidden files that replacements of the target use.
-    static bool isTemporaryOf(const QString &fileName, const QString &targetFileName);
 };

@@ -2,11 +2,12 @@
 #include "KyTestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -25,6 +26,17 @@ qint64 timeLimitMs()
 #else
     return 10000;
 #endif
+}
+
+// Processor time of the whole process: unlike the time on the clock it does
+// not grow when other programs keep the cores busy, which made inputs that
+// take two seconds on a quiet machine miss the limit on a loaded one. A hang
+// that burns no processor time is left to the test's own time-out.
+qint64 processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 QDir fuzzFolder()
@@ -54,11 +66,10 @@ TEST_P(KyFuzzRegressionTest, EverySavedInputReturnsInTime)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         ASSERT_EQ(bytes.size(), info.size());
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = processCpuMs();
         const int result = target.entry(reinterpret_cast<const uint8_t *>(bytes.constData()),
                                          static_cast<size_t>(bytes.size()));
-        const qint64 elapsed = timer.elapsed();
+        const qint64 elapsed = processCpuMs() - start;
         EXPECT_EQ(result, 0);
         EXPECT_LT(elapsed, timeLimitMs()) << "ms for " << bytes.size() << " bytes";
         ++run;

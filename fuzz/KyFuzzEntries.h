@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class QDomDocument;
+
 // One entry per reader of outside input. Each takes the bytes the way a file
 // or a paste reaches that reader and returns 0; it never rejects an input.
 // The same functions run inside the libFuzzer executables and in the plain
@@ -49,3 +51,7 @@ KyFuzzEntry kyFuzzEntry(const QString &name);
 // Inputs that only a path can reach are written to a folder that lives as
 // long as the process, one fixed name per reader, so a run stays cheap.
 QString kyFuzzWriteFile(const QString &relativePath, const uint8_t *data, size_t size);
+// The bytes as the UTF-8 text a paste or a stored string gives the reader.
+QString kyFuzzText(const uint8_t *data, size_t size);
+// The bytes parsed as an XML document; not well-formed bytes give an empty one.
+QDomDocument kyFuzzDocument(const uint8_t *data, size_t size);

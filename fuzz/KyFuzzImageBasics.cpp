@@ -17,10 +17,6 @@
 
 namespace {
 
-QString mediaText(const uint8_t *data, size_t size)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
-}
 
 void checkFrameList(const QString &text)
 {
@@ -89,7 +85,7 @@ int kyFuzzMediaTexts(const uint8_t *data, size_t size)
         return true;
     }();
     Q_UNUSED(quiet)
-    const QString text = mediaText(data, size);
+    const QString text = kyFuzzText(data, size);
     checkFrameList(text);
     checkUrl(text);
     checkKeywords(text);

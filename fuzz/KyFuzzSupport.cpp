@@ -1,6 +1,7 @@
 #include "KyFuzzEntries.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -50,4 +51,16 @@ QString kyFuzzWriteFile(const QString &relativePath, const uint8_t *data, size_t
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     return path;
+}
+
+QString kyFuzzText(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+}
+
+QDomDocument kyFuzzDocument(const uint8_t *data, size_t size)
+{
+    QDomDocument document;
+    document.setContent(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    return document;
 }

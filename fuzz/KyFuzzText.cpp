@@ -26,17 +26,7 @@ namespace {
 // Stored forms are small; this bounds one run without hiding a slow reader.
 constexpr int kMaxElements = 2000;
 
-QString utf8(const uint8_t *data, size_t size)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
-}
 
-QDomDocument parse(const uint8_t *data, size_t size)
-{
-    QDomDocument document;
-    document.setContent(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<int>(size)));
-    return document;
-}
 
 template <typename Visit>
 void forEachElement(const QDomDocument &document, Visit visit)
@@ -104,7 +94,7 @@ void readDecoration(const QDomElement &element)
 
 int kyFuzzPastedHtml(const uint8_t *data, size_t size)
 {
-    const QString html = utf8(data, size);
+    const QString html = kyFuzzText(data, size);
     KyHtmlFilter().filter(html);
     QString text = html;
     KyHtmlFilter::killSpecialChars(&text);
@@ -114,11 +104,11 @@ int kyFuzzPastedHtml(const uint8_t *data, size_t size)
 
 int kyFuzzSvgTextStyle(const uint8_t *data, size_t size)
 {
-    QDomDocument document = parse(data, size);
+    QDomDocument document = kyFuzzDocument(data, size);
     if (document.documentElement().isNull()) {
         // Bytes that are no document stand for the style text itself.
         QDomElement text = document.createElement(QStringLiteral("text"));
-        text.setAttribute(QStringLiteral("style"), utf8(data, size));
+        text.setAttribute(QStringLiteral("style"), kyFuzzText(data, size));
         document.appendChild(text);
     }
     forEachElement(document, [](const QDomElement &element) {
@@ -132,12 +122,12 @@ int kyFuzzSvgTextStyle(const uint8_t *data, size_t size)
 
 int kyFuzzTextFormat(const uint8_t *data, size_t size)
 {
-    forEachElement(parse(data, size), readTextFormat);
+    forEachElement(kyFuzzDocument(data, size), readTextFormat);
     return 0;
 }
 
 int kyFuzzDecoration(const uint8_t *data, size_t size)
 {
-    forEachElement(parse(data, size), readDecoration);
+    forEachElement(kyFuzzDocument(data, size), readDecoration);
     return 0;
 }

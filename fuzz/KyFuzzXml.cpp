@@ -17,12 +17,6 @@ namespace {
 constexpr int kMaxElements = 2000;
 constexpr int kMaxAttributesPerElement = 32;
 
-QDomDocument parse(const uint8_t *data, size_t size)
-{
-    QDomDocument document;
-    document.setContent(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<int>(size)));
-    return document;
-}
 
 void readAttribute(const QDomElement &element, const QDomNamedNodeMap &attributes, const QString &name)
 {
@@ -101,11 +95,11 @@ int kyFuzzXmlDocument(const uint8_t *data, size_t size)
 int kyFuzzKeyValueList(const uint8_t *data, size_t size)
 {
     // The text form as it is stored in a project attribute...
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    const QString text = kyFuzzText(data, size);
     const KyKeyValuePairList fromText = KyKeyValuePairList::deserialize(text);
     KyKeyValuePairList::deserialize(fromText.serializeCSV());
     // ...and the element form, from every element of the same bytes read as XML.
-    const QDomDocument document = parse(data, size);
+    const QDomDocument document = kyFuzzDocument(data, size);
     int visited = 0;
     for (QDomElement element = document.documentElement(); !element.isNull() && visited < kMaxElements;
          element = KyXMLParser::nextElement(element), ++visited) {

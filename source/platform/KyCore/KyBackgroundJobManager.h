@@ -16,7 +16,10 @@ class KyBackgroundJob;
 // were scheduled. A job equal to one still waiting (operator== and hash) is
 // not queued again: schedule() hands out the waiting task, raised to the
 // higher of the two priorities. Jobs with intersecting resources() never run
-// at the same time.
+// at the same time, immediate ones included: an immediate job waits in the
+// calling thread until the resources it needs are free, except those that a
+// job running in the same thread already holds. Waiting jobs that are not
+// isReady() are passed over until they are.
 //
 // jobFinished is emitted once for every scheduled task, cancelled ones
 // included; it and jobProgress are emitted in the thread the manager lives

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kycore_export.h"
+#include "KyBackgroundJobPriority.h"
 #include "KyBackgroundTask.h"
 #include "KySingleton.h"
 
@@ -32,7 +33,7 @@ class KYCORE_EXPORT KyBackgroundJobManager : public QObject, public KySingleton<
 public:
     // Runs the job in the calling thread before schedule() returns. Callers
     // rely on this to load data synchronously through the same job classes.
-    static constexpr int ImmediatePriority = 4;
+    static constexpr int ImmediatePriority = BACKGROUND_JOB_PRIORITY_IMMEDIATE;
 
     // A pool of its own, for tests and for work that must not queue behind
     // the program's jobs. workerCount < 1 means the default size.

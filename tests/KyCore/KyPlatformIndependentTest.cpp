@@ -1,4 +1,5 @@
 #include "KyFileHandler.h"
+#include "KyMonolithFile.h"
 #include "KyPlatformIndependent.h"
 
 #include <gtest/gtest.h>
@@ -426,4 +427,29 @@ TEST(KyPlatformIndependentTest, pauseSuspendsTheCallingThread)
     timer.restart();
     KyPlatformIndependent::instance()->pause(-5);
     EXPECT_LT(timer.elapsed(), 50);
+}
+
+TEST(KyMonolithFileTest, externalizeKeepsOpenableFilesAndRefusesContainerEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString container = dir.filePath(QStringLiteral("album.mono"));
+    ASSERT_TRUE(putFile(container, "container"));
+    ASSERT_TRUE(putFile(dir.filePath(QStringLiteral("clip.mp4")), "x"));
+
+    const struct
+    {
+        const char *name;
+        QUrl url;
+        QUrl expected;
+    } cases[] = {
+        {"plain file", QUrl::fromLocalFile(dir.filePath("clip.mp4")), QUrl::fromLocalFile(dir.filePath("clip.mp4"))},
+        {"file not yet written", QUrl::fromLocalFile(dir.filePath("new.mp4")), QUrl::fromLocalFile(dir.filePath("new.mp4"))},
+        {"entry inside a container", QUrl::fromLocalFile(container + "/videos/clip.mp4"), QUrl()},
+        {"other scheme", QUrl(QStringLiteral("https://example.org/clip.mp4")), QUrl(QStringLiteral("https://example.org/clip.mp4"))},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(KyMonolithFile::externalize(row.url), row.expected);
+    }
 }

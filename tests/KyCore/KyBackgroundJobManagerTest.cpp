@@ -597,6 +597,26 @@ INSTANTIATE_TEST_SUITE_P(KyBackgroundJobManager, KyBackgroundJobManagerImmediate
                              return std::string(info.param.rowName);
                          });
 
+TEST_F(KyBackgroundJobManagerTest, immediateJobTakesOverAnEqualWaitingJob)
+{
+    makeManager(1);
+    ASSERT_TRUE(occupyWorker());
+    const KyBackgroundTask waiting = manager->schedule(job("queued").key(1, 1), 1);
+    const KyBackgroundTask other = manager->schedule(job("other").key(2, 1), 1);
+
+    const KyBackgroundTask now = manager->schedule(job("now").key(1, 1), KyBackgroundJobManager::ImmediatePriority);
+
+    EXPECT_EQ(now, waiting);
+    EXPECT_TRUE(waiting.isFinished());
+    EXPECT_TRUE(waiting.succeeded());
+    // The queued copy ran here, in the calling thread, and only once.
+    EXPECT_EQ(journal->threadOf("queued"), QThread::currentThread());
+    EXPECT_FALSE(other.isFinished());
+    gate->open();
+    ASSERT_TRUE(manager->waitForAll(kPatienceMs));
+    EXPECT_EQ(runsAfterBlocker(), QStringList({"queued", "other"}));
+}
+
 TEST_F(KyBackgroundJobManagerTest, immediateJobInsideAJobMayUseThatJobsResources)
 {
     makeManager(1);

@@ -209,9 +209,30 @@ Entry *KyBackgroundJobManager::Private::nextRunnableLocked(bool *someNotReady) c
 
 KyBackgroundTask KyBackgroundJobManager::Private::runImmediately(const KyBackgroundJob &job)
 {
-    KyBackgroundTask task = newTask();
-    const std::unique_ptr<KyBackgroundJob> copy(job.clone());
-    copy->m_task = task;
+    // An equal job still waiting is run now in its place, so that its task
+    // finishes with this run and the work is not done twice.
+    KyBackgroundTask task;
+    std::unique_ptr<KyBackgroundJob> copy;
+    std::unique_ptr<Entry> merged;
+    const uint hash = job.hash();
+    {
+        QMutexLocker lock(&mutex);
+        for (auto it = waitingByHash.constFind(hash); it != waitingByHash.cend() && it.key() == hash; ++it) {
+            if (job == *it.value()->job) {
+                merged = takeLocked(it.value());
+                break;
+            }
+        }
+    }
+    if (merged) {
+        task = merged->task;
+        copy = std::move(merged->job);
+        merged.reset();
+    } else {
+        task = newTask();
+        copy.reset(job.clone());
+        copy->m_task = task;
+    }
     const KyResourceIDSet resources = copy->resources();
 
     // Only what no outer job of this thread holds is taken, and released again.

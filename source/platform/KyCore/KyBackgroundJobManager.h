@@ -33,6 +33,8 @@ class KYCORE_EXPORT KyBackgroundJobManager : public QObject, public KySingleton<
 public:
     // Runs the job in the calling thread before schedule() returns. Callers
     // rely on this to load data synchronously through the same job classes.
+    // An equal job still waiting is taken out of the queue and run this way
+    // instead; its task is handed out.
     static constexpr int ImmediatePriority = BACKGROUND_JOB_PRIORITY_IMMEDIATE;
 
     // A pool of its own, for tests and for work that must not queue behind

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
@@ -87,6 +88,31 @@ public:
 
 private:
     HeldResources m_level;
+};
+
+// A signal to be emitted in the manager's thread. A posted event of our own
+// carries the task and is freed by the receiving thread alone; Qt's queued
+// functor calls leave the functor's holder to whichever thread lets go last.
+class AnnouncementEvent : public QEvent
+{
+public:
+    AnnouncementEvent(const KyBackgroundTask &task, bool finished, int progress)
+        : QEvent(eventType())
+        , task(task)
+        , finished(finished)
+        , progress(progress)
+    {
+    }
+
+    static QEvent::Type eventType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    const KyBackgroundTask task;
+    const bool finished;
+    const int progress;
 };
 
 } // namespace
@@ -296,20 +322,15 @@ void KyBackgroundJobManager::Private::dropWaiting(const KyBackgroundTask &task)
 
 void KyBackgroundJobManager::Private::announceFinishedLocked(const KyBackgroundTask &task)
 {
-    if (q) {
-        QMetaObject::invokeMethod(
-            q, [manager = q, task] { emit manager->jobFinished(task); }, Qt::QueuedConnection);
-    }
+    if (q)
+        QCoreApplication::postEvent(q, new AnnouncementEvent(task, true, 0));
 }
 
 void KyBackgroundJobManager::Private::announceProgress(const KyBackgroundTask &task, int value)
 {
     QMutexLocker lock(&mutex);
-    if (q) {
-        QMetaObject::invokeMethod(
-            q, [manager = q, task, value] { emit manager->jobProgress(task, value); },
-            Qt::QueuedConnection);
-    }
+    if (q)
+        QCoreApplication::postEvent(q, new AnnouncementEvent(task, false, value));
 }
 
 KyBackgroundJobManager::KyBackgroundJobManager()
@@ -325,6 +346,18 @@ KyBackgroundJobManager::KyBackgroundJobManager(int workerCount)
     // in the main thread whoever asked first.
     if (const QCoreApplication *app = QCoreApplication::instance())
         moveToThread(app->thread());
+}
+
+bool KyBackgroundJobManager::event(QEvent *event)
+{
+    if (event->type() != AnnouncementEvent::eventType())
+        return QObject::event(event);
+    const auto *announcement = static_cast<const AnnouncementEvent *>(event);
+    if (announcement->finished)
+        emit jobFinished(announcement->task);
+    else
+        emit jobProgress(announcement->task, announcement->progress);
+    return true;
 }
 
 KyBackgroundJobManager::~KyBackgroundJobManager()

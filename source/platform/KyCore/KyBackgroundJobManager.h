@@ -68,6 +68,8 @@ signals:
 
 protected:
     KyBackgroundJobManager();
+    // Emits the announcements posted by the worker threads.
+    bool event(QEvent *event) override;
 
 private:
     struct Private;

@@ -50,7 +50,7 @@ public:
     int workerCount() const;
 
     // Blocks until no job waits or runs, or msecs have passed (negative: no
-    // limit). True when idle. Jobs that wait for the main thread must not be
+    // limit). True when idle; a job that never becomes ready keeps it false. Jobs that wait for the main thread must not be
     // waited for from it.
     bool waitForAll(int msecs = -1);
 

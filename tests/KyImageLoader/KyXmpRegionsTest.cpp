@@ -458,6 +458,36 @@ TEST(KyXmpRegionsTest, savingReplacesTheFilesRegionsOnlyWhenTheRecordHasSome)
     EXPECT_EQ(KyExiv2Wrapper(other).adobeRating(), 3);
 }
 
+// The region writer builds a whole new packet; item changes made before on
+// the same record must be in it, not dropped for the packet read from the
+// file.
+TEST(KyXmpRegionsTest, regionChangesKeepEarlierItemChanges)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = regionsMakeJpeg(dir, QStringLiteral("photo.jpg"));
+    regionsExiftool(path, {QString::fromUtf8(regionsStruct), QStringLiteral("-XMP-xmp:Rating=1")});
+    KyExiv2Wrapper wrapper(path);
+    wrapper.setVemoRating(4);
+    wrapper.setAdobeRating(5);
+    ASSERT_TRUE(wrapper.updateFaces(QSize(640, 480),
+                                    regionsFaces({regionsFace(QRectF(0.1, 0.1, 0.1, 0.1), 5, -1, QStringLiteral("Dan"))})));
+    EXPECT_EQ(wrapper.vemoRating(), 4);
+    EXPECT_EQ(wrapper.adobeRating(), 5);
+    wrapper.setIsFilmStrip(true);
+    EXPECT_EQ(wrapper.removeFaceRegions(), 3);
+    EXPECT_TRUE(wrapper.isFilmStrip());
+    EXPECT_EQ(wrapper.vemoRating(), 4);
+    EXPECT_EQ(wrapper.numberOfRegions(), 1);
+    ASSERT_TRUE(wrapper.save(QFileInfo(path)));
+    const KyExiv2Wrapper reread(path);
+    EXPECT_EQ(reread.vemoRating(), 4);
+    EXPECT_EQ(reread.adobeRating(), 5);
+    EXPECT_TRUE(reread.isFilmStrip());
+    EXPECT_EQ(reread.numberOfRegions(), 1);
+    EXPECT_TRUE(reread.regionFacePositions().isEmpty());
+}
+
 TEST(KyXmpRegionsTest, writesThePacketAsIndentedXml)
 {
     QTemporaryDir dir;

@@ -143,7 +143,9 @@ QSize KyXmpRegions::appliedToImageSize(const KyExiv2XmpData *data)
 
 bool KyXmpRegions::expandFaces(KyExiv2XmpData *data, const QSize &imageSize, const KyFacePositions &faces)
 {
-    if (!data || !imageSize.isValid() || faces.isEmpty() || !parseXmpData(*data)
+    // The new packet replaces every item: it starts from the items as they
+    // are, so that changes made to them before are not lost.
+    if (!data || !imageSize.isValid() || faces.isEmpty() || !parseXmpData(data->currentPacket())
         || !createInitialXmpDataIfNeccessary())
         return false;
 
@@ -182,7 +184,7 @@ bool KyXmpRegions::expandFaces(KyExiv2XmpData *data, const QSize &imageSize, con
 
 int KyXmpRegions::removeFaceRegions(KyExiv2XmpData *data)
 {
-    if (!data || !parseXmpData(*data))
+    if (!data || !parseXmpData(data->currentPacket()))
         return 0;
     const int removed = removeFaceRegions();
     if (removed > 0)

@@ -303,6 +303,39 @@ KyFacePositions regionsFaces(const QList<KyFacePosition> &list)
     return faces;
 }
 
+// A packet of nothing but nesting once overflowed the stack when the new
+// packet was written; such packets are refused as a whole.
+TEST(KyXmpRegionsTest, deeplyNestedPacketsAreRefused)
+{
+    const QString region = QStringLiteral(
+        "<rdf:li><rdf:Description mwg-rs:Type='Face'><mwg-rs:Area stArea:x='0.5' stArea:y='0.5' "
+        "stArea:w='0.2' stArea:h='0.2' stArea:unit='normalized'/></rdf:Description></rdf:li>");
+    const auto nested = [](int depth) -> QString {
+        return QStringLiteral("<xmp:Other rdf:parseType='Resource'>").repeated(depth) + QStringLiteral("<xmp:Leaf>x</xmp:Leaf>")
+            + QStringLiteral("</xmp:Other>").repeated(depth);
+    };
+    const auto packet = [&](int depth) -> std::string {
+        QString text = regionsPacket(region);
+        text.replace(QStringLiteral("</rdf:Description></rdf:RDF>"),
+                     QStringLiteral("</rdf:Description><rdf:Description rdf:about='' "
+                                    "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>")
+                         + nested(depth) + QStringLiteral("</rdf:Description></rdf:RDF>"));
+        return text.toStdString();
+    };
+    KyExiv2XmpData shallow;
+    shallow.setXmpPacket(packet(20));
+    EXPECT_EQ(KyXmpRegions().facePositionsByXMP(&shallow).count(), 1);
+
+    KyExiv2XmpData deep;
+    deep.setXmpPacket(packet(5000));
+    const std::string before = deep.xmpPacket();
+    const KyFacePositions one = regionsFaces({regionsFace(QRectF(0.1, 0.1, 0.1, 0.1), 5, -1, QStringLiteral("A"))});
+    EXPECT_TRUE(KyXmpRegions().facePositionsByXMP(&deep).isEmpty());
+    EXPECT_FALSE(KyXmpRegions().expandFaces(&deep, QSize(640, 480), one));
+    EXPECT_EQ(KyXmpRegions().removeFaceRegions(&deep), 0);
+    EXPECT_EQ(deep.xmpPacket(), before);
+}
+
 // Faces written into a photo without XMP: exiftool sees the MWG regions, and
 // the maker's fields survive exiv2's rewriting of the packet.
 TEST(KyXmpRegionsTest, facesWrittenIntoAPhotoReadBackInExiftoolAndHere)

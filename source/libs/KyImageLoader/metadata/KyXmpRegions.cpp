@@ -1,6 +1,7 @@
 #include "KyXmpRegions.h"
 
 #include "KyExiv2XmpData.h"
+#include "KyFileReplacer.h"
 
 #include <exiv2/error.hpp>
 #include <exiv2/xmp_exiv2.hpp>
@@ -9,7 +10,6 @@
 #include <QDomNodeList>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -261,12 +261,8 @@ void KyXmpRegions::writeXmpData(const KyExiv2XmpData &data, const QFileInfo &fil
     if (!parseXmpData(data) || m_document.isNull())
         return;
     // A debugging copy of the packet, but it may replace a file the user
-    // chose: written beside it and renamed, so a failure keeps the old one.
-    QSaveFile out(file.absoluteFilePath());
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(m_document.toByteArray(2));
-    out.commit();
+    // chose, so a failure or a kill keeps the old one.
+    KyFileReplacer::replace(file.absoluteFilePath(), m_document.toByteArray(2));
 }
 
 bool KyXmpRegions::createInitialXmpDataIfNeccessary()

@@ -45,17 +45,6 @@ void regionsExiftool(const QString &path, const QStringList &arguments)
                 QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + arguments + QStringList{path});
 }
 
-// Puts a hand-made packet into the photo as it stands.
-void regionsWritePacket(const QTemporaryDir &dir, const QString &path, const QString &packet)
-{
-    const QString xmpPath = dir.filePath(QStringLiteral("packet.xmp"));
-    QFile file(xmpPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(packet.toUtf8());
-    file.close();
-    regionsExiftool(path, {QStringLiteral("-xmp<=") + xmpPath});
-}
-
 // exiftool's own reading of the region structure.
 QJsonObject regionsExiftoolInfo(const QString &path)
 {

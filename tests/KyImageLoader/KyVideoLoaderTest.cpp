@@ -1,6 +1,9 @@
 #include "KyDrawable.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaLoaderAbstract.h"
+#include "KyMetaData.h"
+#include "KyMetaDataField.h"
+#include "KyVideoDecoderRegistry.h"
 #include "KyVideoLoader.h"
 #include "KyVideoTestClips.h"
 
@@ -46,6 +49,48 @@ TEST(KyVideoLoaderInterfaceTest, stillImagesAreNotItsBusiness)
     EXPECT_FALSE(loader->isSupportedWritableFormat(KyMediaFormat(MEDIA_FORMAT_JPEG)));
     EXPECT_TRUE(loader->drawable(photo, QSize(100, 100), IMAGE_OPTION_NONE).isNull());
     EXPECT_FALSE(loader->unrotatedSize(photo).isValid());
+}
+
+TEST(KyVideoLoaderInterfaceTest, metadataTellsSizeDateCameraFrameAndFile)
+{
+    const KyMediaDescriptor video{QFileInfo(KyVideoTest::clipPath(QStringLiteral("anamorphic.mov"))),
+                                  KyVideoFrameIndex(12)};
+    const KyMetaData metaData = KyVideoDecoderRegistry::instance()->metaData(video);
+    EXPECT_EQ(metaData.unrotatedSize(), QSize(91, 48));
+    // The clock of "creation_time" read as local time, its zone ignored.
+    EXPECT_EQ(metaData.pictureTaken(), QDateTime(QDate(2019, 7, 14), QTime(12, 34, 56)));
+    EXPECT_EQ(metaData.read(KyMetaDataField(META_DATA_FIELD_EXIF_MODEL)), QStringLiteral("Test Camera 7"));
+    EXPECT_EQ(metaData.read(KyMetaDataField(META_DATA_FIELD_EXIF_IMAGE_DESCRIPTION)), QStringLiteral("12"));
+    EXPECT_EQ(metaData.read(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME)), video.absoluteFilePath());
+
+    // A video without those entries and without a frame: no date, no camera.
+    const KyMediaDescriptor plain{QFileInfo(KyVideoTest::clipPath(QStringLiteral("counter-25fps.mkv")))};
+    const KyMetaData plainData = KyVideoDecoderRegistry::instance()->metaData(plain);
+    EXPECT_EQ(plainData.unrotatedSize(), QSize(64, 48));
+    EXPECT_FALSE(plainData.pictureTaken().isValid());
+    EXPECT_TRUE(plainData.read(KyMetaDataField(META_DATA_FIELD_EXIF_MODEL)).isEmpty());
+    EXPECT_EQ(plainData.read(KyMetaDataField(META_DATA_FIELD_EXIF_IMAGE_DESCRIPTION)), QStringLiteral("-1"));
+}
+
+TEST(KyVideoLoaderInterfaceTest, metadataOfWhatNoDecoderReadsIsEmpty)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("broken.mp4"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no video at all");
+    }
+    // The decoder still answers for a file it cannot open, with what it knows.
+    const KyMetaData broken = KyVideoDecoderRegistry::instance()->metaData(KyMediaDescriptor{QFileInfo(path)});
+    EXPECT_FALSE(broken.unrotatedSize().isValid());
+    EXPECT_FALSE(broken.pictureTaken().isValid());
+    EXPECT_EQ(broken.read(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME)), path);
+
+    const KyMetaData photo =
+        KyVideoDecoderRegistry::instance()->metaData(KyMediaDescriptor{QFileInfo(folder.filePath(QStringLiteral("a.jpg")))});
+    EXPECT_FALSE(photo.unrotatedSize().isValid());
+    EXPECT_TRUE(photo.read(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME)).isEmpty());
 }
 
 } // namespace

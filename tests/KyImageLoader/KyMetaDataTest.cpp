@@ -1,5 +1,9 @@
 #include "KyMetaData.h"
 
+#include "KyClusterId.h"
+#include "KyFaceId.h"
+#include "KyFacePosition.h"
+#include "KyFacePositions.h"
 #include "KyGeoPosition.h"
 #include "KyMetaDataField.h"
 #include "KyTestSupport.h"
@@ -222,6 +226,27 @@ TEST_F(KyMetaDataFileTest, anErasedThumbnailIsGoneFromTheValueAndItsCopies)
     EXPECT_TRUE(value.thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL).isNull());
     EXPECT_TRUE(KyMetaData(value).thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL).isNull());
     EXPECT_EQ(value.read(KyMetaDataField(META_DATA_FIELD_AUTHOR)), QStringLiteral("Zoë Ødegård"));
+}
+
+TEST_F(KyMetaDataFileTest, faceRegionsChangeOnlyTheCopyThatGetsThem)
+{
+    const KyMetaData original{QFileInfo(m_path)};
+    KyMetaData copy = original;
+    KyFacePositions faces;
+    faces.append(KyFacePosition(QRectF(0.2, 0.2, 0.3, 0.4), faceDetectionEngineOrvex, KyFaceId(), KyClusterId(5),
+                                -1, QStringLiteral("Ann"), -1));
+    ASSERT_TRUE(copy.updateFaces(QSize(90, 60), faces));
+    EXPECT_EQ(copy.numberOfRegions(), 1);
+    EXPECT_EQ(copy.regionImageSize(), QSize(90, 60));
+    ASSERT_EQ(copy.regionFacePositions().count(), 1);
+    EXPECT_EQ(copy.regionFacePositions().facePositions().first().name(), QStringLiteral("Ann"));
+    EXPECT_EQ(copy.facePositions().count(), 1);
+
+    EXPECT_EQ(original.numberOfRegions(), 0);
+    EXPECT_TRUE(original.regionFacePositions().isEmpty());
+
+    EXPECT_EQ(copy.removeFaceRegions(), 1);
+    EXPECT_EQ(copy.numberOfRegions(), 0);
 }
 
 TEST(KyMetaDataTest, isBuiltFromAMapOfTextFieldsAndCoordinates)

@@ -309,6 +309,20 @@ KY_META_DATA_SETTER(const QByteArray &, setIccData)
 KY_META_DATA_GETTER(bool, hasIccData)
 KY_META_DATA_GETTER(bool, isAdobeRGB)
 KY_META_DATA_GETTER(KyFacePositions, facePositions)
+KY_META_DATA_GETTER(KyFacePositions, regionFacePositions)
+KY_META_DATA_GETTER(QSize, regionImageSize)
+KY_META_DATA_GETTER(int, numberOfRegions)
+
+int KyMetaData::removeFaceRegions()
+{
+    return writableRecord().wrapper.removeFaceRegions();
+}
+
+bool KyMetaData::updateFaces(const QSize &imageSize, const KyFacePositions &faces)
+{
+    return writableRecord().wrapper.updateFaces(imageSize, faces);
+}
+
 KY_META_DATA_GETTER(QString, pixHoldPhotoId)
 KY_META_DATA_GETTER(QDateTime, pixHoldExportDate)
 

@@ -100,6 +100,11 @@ public:
     bool hasIccData() const;
     bool isAdobeRGB() const;
     KyFacePositions facePositions() const;
+    KyFacePositions regionFacePositions() const;
+    QSize regionImageSize() const;
+    int numberOfRegions() const;
+    int removeFaceRegions();
+    bool updateFaces(const QSize &imageSize, const KyFacePositions &faces);
     QHash<QString, QString> allData() const;
     QString pixHoldPhotoId() const;
     QDateTime pixHoldExportDate() const;

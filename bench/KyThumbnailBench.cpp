@@ -2,10 +2,16 @@
 // set of 6 to 24 megapixel JPEGs, side by side in one run:
 //   bare    a QImageReader with setScaledSize on the file, so libjpeg scales
 //           in the DCT: the floor on this stack;
-//   vips    libvips' in-process thumbnailer on the file's bytes;
-// The summary prints the ratios per class and the peak memory of one
-// 24-megapixel photo at 2000 pixels, each measured in a fresh process of
-// this program so that no earlier allocation hides a peak.
+//   vips    libvips' in-process thumbnailer on the file's bytes, with its
+//           own threads as it comes;
+//   loader  the suite's image loader, as the photo caches call it for a
+//           photo not seen before (its metadata is dropped first), with the
+//           Exif thumbnail preference off so that every class decodes.
+// Further: the 160 class from the Exif thumbnail, the loader on every core
+// against one (the same amount of work), and the peak memory of one
+// 24-megapixel photo at 2000 pixels through the loader and the bare decode,
+// each measured in a fresh process of this program so that no earlier
+// allocation hides a peak. The summary prints the ratios and the targets.
 //
 //   scripts/build.sh KyThumbnailBench
 //   build/bin/KyThumbnailBench
@@ -13,6 +19,10 @@
 #include <vips/vips.h>
 
 #include <exiv2/exiv2.hpp>
+
+#include "KyDrawable.h"
+#include "KyImageLoader.h"
+#include "KyMediaDescriptor.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,6 +36,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -137,6 +149,88 @@ bool vipsThumbnail(const QString &path, int sizeClass)
     return pixels != nullptr;
 }
 
+// A photo the loader has not seen: the photo caches ask for each size class
+// of a new photo once, and the metadata read is part of that.
+KyDrawable loaderThumbnail(const QString &path, int sizeClass)
+{
+    const KyMediaDescriptor photo{QFileInfo(path)};
+    KyImageLoader *loader = KyImageLoader::instance();
+    loader->invalidateMetaData(photo);
+    return loader->drawable(photo, QSize(sizeClass, sizeClass), IMAGE_OPTION_NONE);
+}
+
+void setPreferExifThumbnail(bool prefer)
+{
+    KyImageLoader::instance()->setFlag(KyImageLoader::PREFER_EXIF_THUMBNAIL, prefer);
+}
+
+void runLoader(benchmark::State &state, int sizeClass)
+{
+    setPreferExifThumbnail(false);
+    for (auto _ : state) {
+        for (const QString &path : photos().paths) {
+            const KyDrawable thumbnail = loaderThumbnail(path, sizeClass);
+            if (thumbnail.isNull() || qMax(thumbnail.width(), thumbnail.height()) != sizeClass)
+                state.SkipWithError("loader decode failed or missed the size");
+        }
+    }
+}
+
+void runLoaderExif(benchmark::State &state)
+{
+    setPreferExifThumbnail(true);
+    for (auto _ : state) {
+        for (const QString &path : photos().paths) {
+            if (loaderThumbnail(path, 160).isNull())
+                state.SkipWithError("loader thumbnail failed");
+        }
+    }
+    setPreferExifThumbnail(false);
+}
+
+// The same batch of 500-pixel thumbnails on some threads; the photo caches'
+// loading jobs run side by side like this.
+template <typename Decode>
+void runBatch(benchmark::State &state, int threadCount, Decode decode)
+{
+    setPreferExifThumbnail(false);
+    const int perPhoto = 2 * int(std::max(1u, std::thread::hardware_concurrency()));
+    const std::vector<QString> &paths = photos().paths;
+    const int jobs = perPhoto * int(paths.size());
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::atomic<int> failed{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&] {
+                for (int job = next++; job < jobs; job = next++) {
+                    if (!decode(paths[size_t(job) % paths.size()]))
+                        ++failed;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        if (failed > 0)
+            state.SkipWithError("a decode failed");
+    }
+}
+
+void runLoaderBatch(benchmark::State &state, int threads)
+{
+    runBatch(state, threads, [](const QString &path) { return !loaderThumbnail(path, 500).isNull(); });
+}
+
+void runBareBatch(benchmark::State &state, int threads)
+{
+    runBatch(state, threads, [](const QString &path) { return !bareThumbnail(path, 500).isNull(); });
+}
+
+int coreCount()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 void runBare(benchmark::State &state, int sizeClass)
 {
     for (auto _ : state) {
@@ -171,6 +265,18 @@ void registerArms()
         benchmark::RegisterBenchmark(armName("vips", sizeClass).c_str(), runVips, sizeClass)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark(armName("loader", sizeClass).c_str(), runLoader, sizeClass)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("loaderExif/160", runLoaderExif)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const int threads : {1, coreCount()}) {
+        benchmark::RegisterBenchmark(armName("loaderBatch500/threads", threads).c_str(), runLoaderBatch, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(armName("bareBatch500/threads", threads).c_str(), runBareBatch, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 }
 
@@ -192,10 +298,14 @@ long statusKiB(const char *key)
 int measurePeak(const QString &arm, const QString &path, int sizeClass)
 {
     // Everything a first call sets up stays out of the figure.
-    if (arm == QLatin1String("bare"))
-        bareThumbnail(path, 160);
-    else
+    if (arm == QLatin1String("bare")) {
+        bareThumbnail(path, 500);
+    } else if (arm == QLatin1String("loader")) {
+        setPreferExifThumbnail(false);
+        loaderThumbnail(path, 500);
+    } else {
         return 2;
+    }
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 3;
@@ -204,6 +314,8 @@ int measurePeak(const QString &arm, const QString &path, int sizeClass)
     bool ok = false;
     if (arm == QLatin1String("bare"))
         ok = !bareThumbnail(path, sizeClass).isNull();
+    else
+        ok = !loaderThumbnail(path, sizeClass).isNull();
     const long peak = statusKiB("VmHWM:");
     if (!ok || before < 0 || peak < 0)
         return 4;
@@ -229,15 +341,47 @@ double perPhoto(const KyBenchMedianReporter::Figures *figures)
 void printSummary(const KyBenchMedianReporter &reporter, const char *program)
 {
     std::printf("\nms per photo (median), %zu photos of 6 to 24 megapixels\n", photos().paths.size());
-    std::printf("%6s %9s %9s\n", "class", "bare", "libvips");
+    std::printf("%6s %9s %9s %9s %12s %14s\n", "class", "bare", "libvips", "loader", "loader/bare",
+                "loader/libvips");
     for (const int sizeClass : kSizeClasses) {
         const double bare = perPhoto(reporter.figures(armName("bare", sizeClass)));
         const double vips = perPhoto(reporter.figures(armName("vips", sizeClass)));
-        std::printf("%6d %9.2f %9.2f\n", sizeClass, bare, vips);
+        const double loader = perPhoto(reporter.figures(armName("loader", sizeClass)));
+        if (bare <= 0 || vips <= 0 || loader <= 0)
+            continue;
+        const double toBare = loader / bare;
+        const double toVips = loader / vips;
+        std::printf("%6d %9.2f %9.2f %9.2f %11.2fx %13.2fx  %s\n", sizeClass, bare, vips, loader, toBare, toVips,
+                    toBare <= 1.15 && toVips < 1.0 ? "met" : "MISSED (targets: <= 1.15x bare, < 1x libvips)");
+    }
+
+    const double exif = perPhoto(reporter.figures("loaderExif/160"));
+    if (exif > 0)
+        std::printf("\n160 class from the Exif thumbnail: %.2f ms per photo (target: under 5 ms)  %s\n", exif,
+                    exif < 5.0 ? "met" : "MISSED");
+
+    const auto *one = reporter.figures(armName("loaderBatch500/threads", 1));
+    const auto *all = reporter.figures(armName("loaderBatch500/threads", coreCount()));
+    const auto *bareOne = reporter.figures(armName("bareBatch500/threads", 1));
+    const auto *bareAll = reporter.figures(armName("bareBatch500/threads", coreCount()));
+    if (one && all && bareOne && bareAll && coreCount() > 1) {
+        const double speedUp = one->milliseconds / all->milliseconds;
+        std::printf("\n500 class on %d cores: loader %.2fx faster than on one (target: at least %.2fx)  %s; "
+                    "bare decode %.2fx\n",
+                    coreCount(), speedUp, 0.75 * coreCount(), speedUp >= 0.75 * coreCount() ? "met" : "MISSED",
+                    bareOne->milliseconds / bareAll->milliseconds);
     }
 
     const long bareKiB = peakInChild(program, "bare", photos().largest, 2000);
-    std::printf("\npeak memory, one 24-megapixel photo at 2000 pixels: bare decode %.1f MiB\n", bareKiB / 1024.0);
+    const long loaderKiB = peakInChild(program, "loader", photos().largest, 2000);
+    if (bareKiB > 0 && loaderKiB > 0) {
+        const double ratio = double(loaderKiB) / double(bareKiB);
+        std::printf("\npeak memory, one 24-megapixel photo at 2000 pixels: loader %.1f MiB, bare decode %.1f MiB: "
+                    "%.2fx (target: at most 1.5x)  %s\n",
+                    loaderKiB / 1024.0, bareKiB / 1024.0, ratio, ratio <= 1.5 ? "met" : "MISSED");
+    } else {
+        std::printf("\npeak memory could not be measured (loader %ld KiB, bare %ld KiB)\n", loaderKiB, bareKiB);
+    }
 }
 
 } // namespace
@@ -253,6 +397,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "libvips does not start\n");
         return 1;
     }
+    // Every call decodes: the operation cache could otherwise hand back a
+    // thumbnail of a buffer that happens to lie at the same address again.
+    vips_cache_set_max(0);
     photos();
     registerArms();
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());

@@ -2,6 +2,7 @@
 
 #include "KyDrawable.h"
 #include "KyImageLoaderConfig.h"
+#include "KyMediaLoader.h"
 #include "KyScalingOption.h"
 
 #include <QPainter>
@@ -92,4 +93,14 @@ QImage KyImageClipper::clipForProduction(const KyDrawable &drawable, const QSize
         painter.end();
     }
     return drawn ? image : QImage();
+}
+
+QImage KyImageClipper::clipForProduction(const KyMediaDescriptor &descriptor, const QRectF &clipRect,
+                                         const QSizeF &physicalSize, int dpi, bool allowEnlargement) const
+{
+    const KyMediaLoader *loader = KyMediaLoader::instance();
+    const QSize displayed = loader->size(descriptor);
+    const QSize size = safeValidSize(displayed);
+    return clipForProduction(loader->drawable(descriptor, size, IMAGE_OPTION_NONE), size, clipRect, physicalSize, dpi,
+                             allowEnlargement);
 }

@@ -1,7 +1,7 @@
 // Thumbnails of the four size classes (160, 500, 1000 and 2000 pixels) for a
 // set of 6 to 24 megapixel JPEGs, side by side in one run:
-//   bare    a QImageReader with setScaledSize on the file, so libjpeg scales
-//           in the DCT: the floor on this stack;
+//   bare    a QImageReader with setScaledSize on the file's bytes, so
+//           libjpeg scales in the DCT: the floor on this stack;
 //   vips    libvips' in-process thumbnailer on the file's bytes, with its
 //           own threads as it comes;
 //   loader  the suite's image loader, as the photo caches call it for a
@@ -125,9 +125,17 @@ QSize fitted(const QSize &size, int sizeClass)
     return size.scaled(sizeClass, sizeClass, Qt::KeepAspectRatio);
 }
 
+// The file is read whole first, as the loader does: Qt's JPEG reader pulls a
+// file in 4 KiB reads, which alone costs more than the loader's overhead.
 QImage bareThumbnail(const QString &path, int sizeClass)
 {
-    QImageReader reader(path, "jpeg");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(file.readAll());
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
     reader.setScaledSize(fitted(reader.size(), sizeClass));
     return reader.read();
 }

@@ -2,10 +2,13 @@
 
 #include "KyBitmapDecoder.h"
 #include "KyBitmapDecoderRegistry.h"
+#include "KyCTime.h"
 #include "KyColorProfileConverter.h"
 #include "KyDrawable.h"
 #include "KyExiv2Wrapper.h"
+#include "KyFileReplacer.h"
 #include "KyMediaDescriptor.h"
+#include "KyMetaDataCache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,6 +67,31 @@ KyBitmapDecoderRegistry *KyImageLoader::bitmapDecoders() const
 KyColorProfileConverter *KyImageLoader::colorProfileConverter() const
 {
     return KyColorProfileConverter::instance();
+}
+
+KyMetaDataCache *KyImageLoader::metaDataCache() const
+{
+    return KyMetaDataCache::instance();
+}
+
+KyMetaData KyImageLoader::metaData(const KyMediaDescriptor &descriptor) const
+{
+    return metaDataCache()->metaData(descriptor.fileInfo());
+}
+
+KyMetaData KyImageLoader::metaData(const KyMediaDescriptor &descriptor, const QByteArray &bytes) const
+{
+    return metaDataCache()->metaData(descriptor.fileInfo(), bytes);
+}
+
+KyMetaData KyImageLoader::copyMetaData(const KyMediaDescriptor &descriptor) const
+{
+    return metaData(descriptor);
+}
+
+void KyImageLoader::clearMetaDataCache() const
+{
+    metaDataCache()->clear();
 }
 
 QList<KyBitmapDecoder *> KyImageLoader::decoders(const KyMediaFormat &format) const
@@ -186,10 +214,22 @@ bool KyImageLoader::shouldIUseTheExifThumbnail(const QSize &requestedSize, const
         && requestedSize.height() <= 160 && descriptor.mediaFormat() == MEDIA_FORMAT_JPEG;
 }
 
-KyDrawable KyImageLoader::decodeExifThumbnail(const KyMediaDescriptor &, const QSize &, const KyImageOption &) const
+KyDrawable KyImageLoader::decodeExifThumbnail(const KyMediaDescriptor &descriptor, const QSize &requestedSize,
+                                              const KyImageOption &option) const
 {
-    // The embedded thumbnail comes with the metadata record.
-    return KyDrawable();
+    // Not serialised: the metadata value is this call's own copy and the
+    // cache guards itself, so small thumbnails load on every core at once.
+    const QImage thumbnail = metaData(descriptor).thumbnail(option);
+    if (thumbnail.isNull())
+        return KyDrawable();
+    if (!requestedSize.isValid())
+        return KyDrawable(thumbnail);
+    // Enlarged when smaller than asked, yet never beyond what a decoder
+    // would make.
+    const QSize target = KyDrawable::cappedToPixelLimit(thumbnail.size().scaled(requestedSize, Qt::KeepAspectRatio));
+    if (target.isEmpty())
+        return KyDrawable();
+    return KyDrawable(thumbnail.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 KyDrawable KyImageLoader::decodeBigDrawable(const KyMediaDescriptor &descriptor, const QSize &requestedSize) const
@@ -198,6 +238,9 @@ KyDrawable KyImageLoader::decodeBigDrawable(const KyMediaDescriptor &descriptor,
     const KyDrawable decoded = tryAllDecoders(bytes, graphicsFormat(descriptor), requestedSize, descriptor);
     if (decoded.isNull())
         qWarning().noquote() << QStringLiteral("could not decode") << descriptor.absoluteFilePath();
+    // The same bytes feed the metadata cache, so the file is read once.
+    if (!bytes.isEmpty())
+        metaData(descriptor, bytes);
     return convertColorProfile(descriptor, decoded);
 }
 
@@ -213,9 +256,18 @@ KyDrawable KyImageLoader::tryAllDecoders(const QByteArray &bytes, const QByteArr
     return KyDrawable();
 }
 
-KyDrawable KyImageLoader::convertColorProfile(const KyMediaDescriptor &, const KyDrawable &drawable) const
+KyDrawable KyImageLoader::convertColorProfile(const KyMediaDescriptor &descriptor, const KyDrawable &drawable) const
 {
-    return drawable;
+    if (drawable.isNull() || !drawable.isBitmap())
+        return drawable;
+    // A photo marked Adobe RGB in its Exif data counts as having one: the
+    // converter then takes the built-in profile.
+    const KyMetaData metaData = this->metaData(descriptor);
+    if (!metaData.hasIccData())
+        return drawable;
+    bool converted = false;
+    const QImage image = colorProfileConverter()->convert(drawable.image(), metaData, &converted);
+    return converted ? KyDrawable(image) : drawable;
 }
 
 KyDrawable KyImageLoader::autoRotate(const KyMediaDescriptor &descriptor, const KyDrawable &drawable) const
@@ -273,7 +325,7 @@ bool KyImageLoader::imageIsTiltedByMetadata(const KyMediaDescriptor &descriptor)
 
 KyImageOrientation KyImageLoader::imageOrientation(const KyMediaDescriptor &descriptor) const
 {
-    return KyMediaLoaderAbstract::imageOrientation(descriptor);
+    return metaData(descriptor).imageOrientation();
 }
 
 QSize KyImageLoader::size(const KyMediaDescriptor &descriptor) const
@@ -287,8 +339,13 @@ QSize KyImageLoader::size(const KyMediaDescriptor &descriptor) const
             size.transpose();
         return size;
     }
-    QSize size = unrotatedSize(descriptor);
-    if (size.isValid() && imageIsTiltedByMetadata(descriptor))
+    const KyMetaData metaData = this->metaData(descriptor);
+    QSize size = metaData.unrotatedSize();
+    if (!size.isValid()) {
+        warnUnknownImageSize(QStringLiteral("Groesse nicht bekannt bei"), descriptor);
+        return size;
+    }
+    if (isTransposingOrientation(metaData.imageOrientation()))
         size.transpose();
     return size;
 }
@@ -319,26 +376,68 @@ QSize KyImageLoader::unrotatedSize(const KyMediaDescriptor &descriptor, const QB
 
 QDateTime KyImageLoader::recordingDate(const KyMediaDescriptor &descriptor) const
 {
-    return fileCreationDate(descriptor);
+    const QDateTime taken = metaData(descriptor).pictureTaken();
+    return taken.isNull() ? fileCreationDate(descriptor) : taken;
 }
 
 bool KyImageLoader::save(const KyMediaDescriptor &descriptor, const KyDrawable &drawable) const
 {
     invalidateMetaData(descriptor);
     const KyBitmapDecoder *encoder = primaryEncoder(descriptor.mediaFormat());
-    return encoder && encoder->save(descriptor.fileInfo(), drawable);
+    if (!encoder)
+        return false;
+    const QString path = descriptor.absoluteFilePath();
+    const KyCTime created(path);
+    const bool saved = encoder->save(descriptor.fileInfo(), drawable);
+    if (saved)
+        created.writeTo(path);
+    invalidateMetaData(descriptor);
+    return saved;
 }
 
-bool KyImageLoader::save(const KyMediaDescriptor &descriptor, const KyDrawable &, const KyMetaData &) const
+bool KyImageLoader::save(const KyMediaDescriptor &descriptor, const KyDrawable &drawable,
+                         const KyMetaData &metaData) const
 {
-    qWarning().noquote() << QStringLiteral("metadata cannot be written yet:") << descriptor.absoluteFilePath();
-    return false;
+    // The picture is encoded and given its metadata in memory, and the file
+    // replaced once, whole: written one after the other, a kill in between
+    // would leave the user's photo without its metadata.
+    invalidateMetaData(descriptor);
+    const KyMediaFormat format = descriptor.mediaFormat();
+    const KyBitmapDecoder *encoder = primaryEncoder(format);
+    if (!encoder)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !encoder->save(&buffer, format, drawable) || bytes.isEmpty())
+        return false;
+    buffer.close();
+    if (format.canHandleMetadata() && format.exiv2Supported()) {
+        // The pixels are sRGB or carry their own profile now; the old
+        // profile would tint them.
+        KyMetaData written = metaData;
+        written.setIccData(QByteArray());
+        if (!written.save(&buffer)) {
+            qWarning().noquote() << QStringLiteral("failed to save %1").arg(descriptor.absoluteFilePath());
+            return false;
+        }
+        bytes = buffer.data();
+    }
+    const QString path = descriptor.absoluteFilePath();
+    const KyCTime created(path);
+    const bool replaced = KyFileReplacer::replace(path, bytes);
+    if (replaced)
+        created.writeTo(path);
+    invalidateMetaData(descriptor);
+    return replaced;
 }
 
-bool KyImageLoader::save(const KyMediaDescriptor &descriptor, const KyMetaData &) const
+bool KyImageLoader::save(const KyMediaDescriptor &descriptor, const KyMetaData &metaData) const
 {
-    qWarning().noquote() << QStringLiteral("metadata cannot be written yet:") << descriptor.absoluteFilePath();
-    return false;
+    invalidateMetaData(descriptor);
+    const bool saved = metaData.save(descriptor.fileInfo());
+    // A reader in between may have cached the file as it was.
+    invalidateMetaData(descriptor);
+    return saved;
 }
 
 bool KyImageLoader::save(QBuffer *buffer, const KyMediaFormat &format, const KyDrawable &drawable) const
@@ -347,14 +446,28 @@ bool KyImageLoader::save(QBuffer *buffer, const KyMediaFormat &format, const KyD
     return encoder && buffer && encoder->save(buffer, format, drawable);
 }
 
-bool KyImageLoader::save(QBuffer *, const KyMediaFormat &, const KyDrawable &, const KyMetaData &) const
+bool KyImageLoader::save(QBuffer *buffer, const KyMediaFormat &format, const KyDrawable &drawable,
+                         const KyMetaData &metaData) const
 {
-    qWarning().noquote() << QStringLiteral("metadata cannot be written yet");
-    return false;
+    if (!save(buffer, format, drawable))
+        return false;
+    // As for files: the old profile does not go with the new pixels.
+    KyMetaData written = metaData;
+    written.setIccData(QByteArray());
+    written.save(buffer);
+    return true;
 }
 
-void KyImageLoader::invalidateMetaData(const KyMediaDescriptor &) const
+void KyImageLoader::invalidateMetaData(const KyMediaDescriptor &descriptor) const
 {
+    metaDataCache()->invalidate(descriptor.fileInfo());
+}
+
+bool KyImageLoader::softRotate(const KyMediaDescriptor &descriptor, bool clockwise) const
+{
+    KyMetaData turned = metaData(descriptor);
+    turned.rotate(clockwise);
+    return save(descriptor, turned);
 }
 
 QList<QFileInfo> KyImageLoader::extractSupportedImageFiles(const QStringList &paths) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyMediaLoaderAbstract.h"
+#include "KyMetaData.h"
 #include "KySingleton.h"
 #include "kyimageloader_export.h"
 
@@ -14,6 +15,7 @@
 class KyBitmapDecoder;
 class KyBitmapDecoderRegistry;
 class KyColorProfileConverter;
+class KyMetaDataCache;
 
 // The loader of still images: decodes a file at about the size asked for
 // with the backends of the decoder registry, brings it into sRGB and turns it
@@ -59,6 +61,12 @@ public:
     // The stored size from the file's bytes already in memory.
     QSize unrotatedSize(const KyMediaDescriptor &descriptor, const QByteArray &bytes) const;
 
+    // Turns the photo by a quarter through its metadata alone; the pixels
+    // stay as they are.
+    bool softRotate(const KyMediaDescriptor &descriptor, bool clockwise) const;
+    KyMetaData copyMetaData(const KyMediaDescriptor &descriptor) const;
+    void clearMetaDataCache() const;
+
     // Orientations 5 to 8 show the picture with width and height swapped.
     static bool isTransposingOrientation(KyImageOrientation orientation);
 
@@ -78,6 +86,11 @@ protected:
 
     KyBitmapDecoderRegistry *bitmapDecoders() const;
     KyColorProfileConverter *colorProfileConverter() const;
+    KyMetaDataCache *metaDataCache() const;
+    // The cached metadata of the file; the second reads it from the bytes
+    // when the file is not cached yet.
+    KyMetaData metaData(const KyMediaDescriptor &descriptor) const;
+    KyMetaData metaData(const KyMediaDescriptor &descriptor, const QByteArray &bytes) const;
     QList<KyBitmapDecoder *> decoders(const KyMediaFormat &format) const;
     KyBitmapDecoder *primaryDecoder(const KyMediaFormat &format) const;
     KyBitmapDecoder *primaryEncoder(const KyMediaFormat &format) const;

@@ -1,5 +1,6 @@
 #include "KyMetaData.h"
 
+#include "KyDrawable.h"
 #include "KyFacePositions.h"
 #include "KyGeoPosition.h"
 #include "KyMediaFormat.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRect>
@@ -81,6 +83,21 @@ QRect metaDataContentRect(const QImage &thumbnail)
     if (top < 0 || left < 0)
         return QRect();
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The bytes come from the photo: a thumbnail whose header asks for more
+// pixels than any decoder would accept is not decoded.
+QImage metaDataDecodeThumbnail(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!KyDrawable::isAcceptableSize(size) || !KyDrawable::isWithinPixelLimit(size))
+        return QImage();
+    QImage image;
+    return reader.read(&image) ? image : QImage();
 }
 
 } // namespace
@@ -192,7 +209,7 @@ QImage KyMetaData::thumbnail(KyImageOption option) const
     const KyMetaDataImpl &impl = record();
     if (impl.thumbnailBytes.isEmpty())
         return QImage();
-    const QImage thumb = QImage::fromData(impl.thumbnailBytes);
+    const QImage thumb = metaDataDecodeThumbnail(impl.thumbnailBytes);
     if (thumb.isNull())
         return QImage();
     const QSize target = impl.size;

@@ -193,7 +193,11 @@ TEST(KyFontTestRunTest, familyWithoutWritingSystemIsBad)
     KyFontTestEnvironment environment;
     ASSERT_TRUE(environment.isValid());
     ASSERT_NO_FATAL_FAILURE(environment.writeConfiguration(R"(testNewFonts="true")"));
-    const QString unknown = KyFontTestEnvironment::installedFamilies().value(0) + QStringLiteral(" Nowhere");
+    // Qt names a family that several foundries ship "Family [Foundry]"; a
+    // text after that bracket would still select the family, so the made-up
+    // name is built from the bare family name.
+    const QString unknown = KyFontTestEnvironment::installedFamilies().value(0).section(QStringLiteral(" ["), 0, 0)
+        + QStringLiteral(" Nowhere");
     KyTestableFontTester tester;
     KyTest::MessageCapture capture;
     EXPECT_FALSE(tester.checkFont(unknown));

@@ -3,6 +3,8 @@
 #include "KyMediaLoaderAbstract.h"
 #include "KyMetaData.h"
 #include "KyMetaDataField.h"
+#include "KyTestSupport.h"
+#include "KyFfmpegBridge.h"
 #include "KyVideoDecoderRegistry.h"
 #include "KyVideoLoader.h"
 #include "KyVideoTestClips.h"
@@ -92,5 +94,46 @@ TEST(KyVideoLoaderInterfaceTest, metadataOfWhatNoDecoderReadsIsEmpty)
     EXPECT_FALSE(photo.unrotatedSize().isValid());
     EXPECT_TRUE(photo.read(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME)).isEmpty());
 }
+
+// Saved fuzz inputs: MPEG streams of a few hundred bytes that claim huge
+// pictures (the first byte chose the fuzzer's bridge and file name).
+struct VideoClaimCase
+{
+    const char *name;
+    const char *input;
+    QSize claimed;
+    bool opens;
+};
+
+class KyVideoPixelLimitTest : public testing::TestWithParam<VideoClaimCase>
+{
+};
+
+TEST_P(KyVideoPixelLimitTest, streamsOverTheLimitAreRefusedBeforeDecoding)
+{
+    const VideoClaimCase &c = GetParam();
+    QFile input(KyTest::dataFile(QStringLiteral("fuzz/video-file/") + QLatin1String(c.input)));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("claim.mpg"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(input.readAll().mid(1));
+    }
+    EXPECT_EQ(KyFfmpegBridge::isWithinPixelLimit(c.claimed), c.opens);
+    KyFfmpegBridge bridge(path);
+    EXPECT_EQ(bridge.isOpen(), c.opens);
+    if (c.opens)
+        EXPECT_EQ(bridge.displaySize(), c.claimed);
+    else
+        EXPECT_FALSE(bridge.displaySize().isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, KyVideoPixelLimitTest,
+    testing::Values(VideoClaimCase{"fiftyMegapixels", "mpeg-51-megapixels-timeout", QSize(4160, 12336), true},
+                    VideoClaimCase{"hundredMegapixels", "mpeg-101-megapixels-slow", QSize(8256, 12336), false}),
+    [](const testing::TestParamInfo<VideoClaimCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,6 +17,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QString loaderImagePath(const QString &relative)
@@ -685,4 +689,64 @@ TEST_F(KyImageLoaderFileTest, anAdobeRGBMarkWithoutProfileConvertsFromTheBuiltIn
     const QImage expected =
         KyColorProfileConverter::instance()->convert(loaderSaturatedPicture(), loaderAdobeProfile(), false);
     EXPECT_LT(loaderMeanDifference(loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), expected), 3.0);
+}
+
+// Threads decode turned photos at several sizes, some through the Exif
+// thumbnail, while another invalidates their metadata and changes the flags:
+// every picture must come out upright at its shown size. Bounded by a count
+// of rounds.
+TEST(KyImageLoaderStressTest, decodingFromManyThreadsWhileMetadataIsInvalidated)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // One photo with an Exif thumbnail in the picture's shape, turned by 6.
+    const QString thumbed = dir.filePath(QStringLiteral("thumbed.jpg"));
+    ASSERT_TRUE(QFile::copy(loaderImagePath(QStringLiteral("formats/quadrants.jpg")), thumbed));
+    QFile::setPermissions(thumbed, QFile::ReadOwner | QFile::WriteOwner);
+    const QString thumbPath = dir.filePath(QStringLiteral("thumb.jpg"));
+    ASSERT_TRUE(QImage(loaderImagePath(QStringLiteral("formats/quadrants.png")))
+                    .scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(thumbPath, "JPEG", 95));
+    loaderExiftool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Orientation#=6"),
+                    QStringLiteral("-ThumbnailImage<=") + thumbPath, thumbed});
+
+    KyImageLoader *loader = KyImageLoader::instance();
+    const KyImageLoader::ImageLoaderFlags saved = loader->flags();
+    const KyMediaDescriptor photos[] = {KyMediaDescriptor(QFileInfo(thumbed)),
+                                        loaderDescriptor(QStringLiteral("goexif/orientation/f5-exif.jpg")),
+                                        loaderDescriptor(QStringLiteral("goexif/orientation/f8-exif.jpg")),
+                                        loaderDescriptor(QStringLiteral("formats/quadrants.png"))};
+    const QSize shown[] = {QSize(48, 64), QSize(40, 80), QSize(40, 80), QSize(64, 48)};
+    const QSize requests[] = {QSize(), QSize(24, 24), QSize(30, 60), QSize(150, 150)};
+
+    std::atomic<int> wrong{0};
+    std::atomic<bool> done{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 40; ++round) {
+                const int which = (t + round) % 4;
+                const QSize request = requests[(round / 4) % 4];
+                const KyDrawable drawable = loader->drawable(photos[which], request, IMAGE_OPTION_NONE);
+                const QSize expected = KyBitmapDecoder::fittedSize(shown[which], request);
+                // The thumbnail of 160 x 120 fills requests up to 160 wholly.
+                if (drawable.isNull() || qAbs(drawable.width() - expected.width()) > 1
+                    || qAbs(drawable.height() - expected.height()) > 1 || loader->size(photos[which]) != shown[which])
+                    ++wrong;
+            }
+        });
+    }
+    std::thread disturber([&] {
+        for (int round = 0; !done.load(); ++round) {
+            loader->invalidateMetaData(photos[round % 4]);
+            loader->setFlag(KyImageLoader::PREFER_EXIF_THUMBNAIL, round % 2 == 0);
+            std::this_thread::yield();
+        }
+    });
+    for (std::thread &thread : threads)
+        thread.join();
+    done = true;
+    disturber.join();
+    loader->setFlags(saved);
+    EXPECT_EQ(wrong.load(), 0);
 }

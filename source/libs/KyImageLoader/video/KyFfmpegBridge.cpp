@@ -147,7 +147,7 @@ bool KyFfmpegBridge::openStreams(const QString &localPath)
     if (!m_stream || !bridgeValidRational(m_stream->time_base))
         return false;
     const AVCodecParameters *parameters = m_stream->codecpar;
-    if (!KyDrawable::isWithinPixelLimit(QSize(parameters->width, parameters->height)))
+    if (!isWithinPixelLimit(QSize(parameters->width, parameters->height)))
         return false;
     const AVCodec *decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder)
@@ -157,7 +157,7 @@ bool KyFfmpegBridge::openStreams(const QString &localPath)
         return false;
     m_codec->pkt_timebase = m_stream->time_base;
     // Later pictures may claim other sizes than the stream's header does.
-    m_codec->max_pixels = KyDrawable::MaximumPixelCount;
+    m_codec->max_pixels = MaximumPixelCount;
     if (avcodec_open2(m_codec, decoder, nullptr) < 0)
         return false;
     m_picture = av_frame_alloc();
@@ -257,6 +257,11 @@ qint64 KyFfmpegBridge::pictureTimestamp(const AVFrame *picture) const
     return bridgeSubtract(timestamp, m_streamStart);
 }
 
+bool KyFfmpegBridge::isWithinPixelLimit(const QSize &size)
+{
+    return size.isValid() && qint64(size.width()) * qint64(size.height()) <= MaximumPixelCount;
+}
+
 bool KyFfmpegBridge::currentPictureCovers(qint64 target) const
 {
     if (!m_haveFrame)
@@ -270,7 +275,7 @@ bool KyFfmpegBridge::convert(AVFrame *picture, qint64 timestamp, qint64 previous
 {
     const int width = picture->width;
     const int height = picture->height;
-    if (picture->format < 0 || !KyDrawable::isWithinPixelLimit(QSize(width, height)))
+    if (picture->format < 0 || !isWithinPixelLimit(QSize(width, height)))
         return false;
     // Straight to the display size in one pass: a picture larger than its
     // stream claims, or an anamorphic one, is never held as RGB at its own
@@ -499,7 +504,7 @@ QSize KyFfmpegBridge::displaySize()
     if (bridgeValidRational(aspect) && aspect.num != aspect.den) {
         const qint64 width = qint64(display.width()) * aspect.num / aspect.den;
         const QSize stretched(int(qMin<qint64>(width, std::numeric_limits<int>::max())), display.height());
-        if (width >= 1 && KyDrawable::isWithinPixelLimit(stretched))
+        if (width >= 1 && isWithinPixelLimit(stretched))
             display = stretched;
     }
     m_displaySize = display;

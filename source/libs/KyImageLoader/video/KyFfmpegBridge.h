@@ -36,6 +36,13 @@ struct SwsContext;
 class KYIMAGELOADER_EXPORT KyFfmpegBridge
 {
 public:
+    // Streams and pictures above this many pixels are refused: the largest
+    // video formats (8K, 8192 x 4320) stay well within, while a file of a
+    // few hundred bytes that claims 100 megapixels made every frame request
+    // convert a third of a gigabyte.
+    static constexpr qint64 MaximumPixelCount = qint64(8192) * 8192;
+    static bool isWithinPixelLimit(const QSize &size);
+
     explicit KyFfmpegBridge(const QString &filePath);
     virtual ~KyFfmpegBridge();
     KyFfmpegBridge(const KyFfmpegBridge &) = delete;

@@ -98,7 +98,21 @@ case $target in
         # The Go Exif library's Debian samples, when installed, hold camera
         # Exif blocks of several makers.
         find /usr/share/gocode/src/github.com/rwcarlsen/goexif -type f -iname '*.jpg' -size -1024k \
-            -exec cp -n -t "$corpus" {} + 2>/dev/null || true ;;
+            -exec cp -n -t "$corpus" {} + 2>/dev/null || true
+        # Face regions, as bare packets and inside photos, in the element
+        # and the compact form.
+        regions='<mwg-rs:Regions rdf:parseType="Resource"><mwg-rs:AppliedToDimensions stDim:w="640" stDim:h="480" stDim:unit="pixel"/><mwg-rs:RegionList><rdf:Bag>'
+        head='<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?><x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><rdf:Description rdf:about="" xmlns:mwg-rs="http://www.metadataworkinggroup.com/schemas/regions/" xmlns:stArea="http://ns.adobe.com/xmp/sType/Area#" xmlns:stDim="http://ns.adobe.com/xap/1.0/sType/Dimensions#" xmlns:VEMO="namespaceVEMO">'
+        tail='</rdf:Bag></mwg-rs:RegionList></mwg-rs:Regions></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end="w"?>'
+        put regions-elements "$head$regions"'<rdf:li rdf:parseType="Resource"><mwg-rs:Area rdf:parseType="Resource"><stArea:x>0.5</stArea:x><stArea:y>0.5</stArea:y><stArea:w>0.2</stArea:w><stArea:h>0.2</stArea:h><stArea:unit>normalized</stArea:unit></mwg-rs:Area><mwg-rs:Name>Ann</mwg-rs:Name><mwg-rs:Type>Face</mwg-rs:Type><mwg-rs:Extensions rdf:parseType="Resource"><VEMO:ClusterID>17</VEMO:ClusterID><VEMO:CoverImageEpoch>1700000000000</VEMO:CoverImageEpoch></mwg-rs:Extensions></rdf:li>'"$tail"
+        put regions-compact "$head$regions"'<rdf:li><rdf:Description mwg-rs:Name="Ann" mwg-rs:Type="Face"><mwg-rs:Area stArea:x="0.3" stArea:y="0.4" stArea:w="0.1" stArea:h="0.2" stArea:unit="normalized"/><mwg-rs:Extensions><rdf:Description VEMO:ClusterID="4"/></mwg-rs:Extensions></rdf:Description></rdf:li><rdf:li><rdf:Description mwg-rs:Type="Pet"><mwg-rs:Area stArea:x="0.7" stArea:y="0.5" stArea:w="0.2" stArea:h="0.2" stArea:unit="normalized"/></rdf:Description></rdf:li>'"$tail"
+        if command -v exiftool >/dev/null; then
+            for form in regions-elements regions-compact; do
+                [[ -e "$corpus/$form.jpg" ]] && continue
+                cp "$root/tests/data/images/formats/quadrants.jpg" "$corpus/$form.jpg"
+                exiftool -q -overwrite_original "-xmp<=$corpus/$form" "$corpus/$form.jpg" || true
+            done
+        fi ;;
     metadata-value)
         # Photos with embedded thumbnails.
         seed -path '*images*' \( -iname '*.jpg' -o -iname '*.jpeg' \)

@@ -13,8 +13,12 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -165,10 +169,22 @@ public:
         m_result = result;
         return *this;
     }
+    TestJob &readyWhen(std::shared_ptr<std::atomic<bool>> ready)
+    {
+        m_ready = std::move(ready);
+        return *this;
+    }
+    // Runs inside doStuff, after the job is journalled as begun.
+    TestJob &doing(std::function<void()> work)
+    {
+        m_work = std::move(work);
+        return *this;
+    }
 
     KyBackgroundJob *clone() const override { return new TestJob(*this); }
     KyResourceIDSet resources() const override { return m_resources; }
     uint hash() const override { return m_hash; }
+    bool isReady() const override { return !m_ready || m_ready->load(); }
 
     bool operator==(const KyBackgroundJob &other) const override
     {
@@ -183,6 +199,8 @@ public:
         m_journal->begin(m_name);
         for (int step : m_steps)
             setProgress(step);
+        if (m_work)
+            m_work();
         QString note;
         if (m_gate) {
             QDeadlineTimer deadline(kPatienceMs);
@@ -214,6 +232,8 @@ private:
     KyResourceIDSet m_resources;
     QVector<int> m_steps;
     QVariant m_result;
+    std::shared_ptr<std::atomic<bool>> m_ready;
+    std::function<void()> m_work;
 };
 
 class KyBackgroundJobManagerTest : public ::testing::Test
@@ -502,6 +522,259 @@ TEST_P(KyBackgroundJobManagerResourceTest, jobsSharingAResourceNeverOverlap)
 
 INSTANTIATE_TEST_SUITE_P(KyBackgroundJobManager, KyBackgroundJobManagerResourceTest, ::testing::ValuesIn(kResourceCases),
                          [](const ::testing::TestParamInfo<ResourceCase> &info) { return std::string(info.param.rowName); });
+
+TEST_F(KyBackgroundJobManagerTest, jobThatIsNotReadyWaitsWithoutHoldingAWorker)
+{
+    makeManager(1);
+    const auto ready = std::make_shared<std::atomic<bool>>(false);
+    const KyBackgroundTask waiting = manager->schedule(job("later").readyWhen(ready), 2);
+    const KyBackgroundTask other = manager->schedule(job("other"), 1);
+
+    ASSERT_TRUE(other.wait(kPatienceMs));
+    EXPECT_FALSE(waiting.wait(100));
+    EXPECT_EQ(journal->runs(), QStringList({"other"}));
+
+    // Nothing else is scheduled: the manager asks again by itself.
+    *ready = true;
+    ASSERT_TRUE(waiting.wait(kPatienceMs));
+    EXPECT_TRUE(waiting.succeeded());
+    EXPECT_EQ(journal->runs(), QStringList({"other", "later"}));
+}
+
+struct ImmediateResourceCase
+{
+    const char *rowName;
+    KyResourceIDSet held;
+    KyResourceIDSet immediate;
+    bool waitsForTheHolder;
+};
+
+void PrintTo(const ImmediateResourceCase &row, std::ostream *out)
+{
+    *out << row.rowName;
+}
+
+const ImmediateResourceCase kImmediateResourceCases[] = {
+    {"overlappingResourceWaits", {"photo.jpg", "a.xml"}, {"photo.jpg"}, true},
+    {"disjointResourceRunsAtOnce", {"photo.jpg"}, {"other.jpg"}, false},
+    {"noResourceRunsAtOnce", {"photo.jpg"}, {}, false},
+};
+
+class KyBackgroundJobManagerImmediateTest : public KyBackgroundJobManagerTest,
+                                            public ::testing::WithParamInterface<ImmediateResourceCase>
+{
+};
+
+TEST_P(KyBackgroundJobManagerImmediateTest, immediateJobRespectsTheResourcesOfRunningJobs)
+{
+    const ImmediateResourceCase &row = GetParam();
+    makeManager(1);
+    manager->schedule(job("holder").touching(row.held).heldBy(gate), 1);
+    ASSERT_TRUE(journal->waitForStart("holder"));
+
+    std::atomic<bool> returned{false};
+    std::thread caller([&] {
+        manager->schedule(job("now").touching(row.immediate), KyBackgroundJobManager::ImmediatePriority);
+        returned = true;
+    });
+    if (row.waitsForTheHolder) {
+        EXPECT_FALSE(journal->waitForStart("now", 150));
+        EXPECT_FALSE(returned);
+        gate->open();
+    } else {
+        EXPECT_TRUE(journal->waitForStart("now"));
+        EXPECT_TRUE(KyTest::waitUntil([&] { return returned.load(); }, kPatienceMs));
+        gate->open();
+    }
+    caller.join();
+    ASSERT_TRUE(manager->waitForAll(kPatienceMs));
+    EXPECT_EQ(journal->maxConcurrent(), row.waitsForTheHolder ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(KyBackgroundJobManager, KyBackgroundJobManagerImmediateTest,
+                         ::testing::ValuesIn(kImmediateResourceCases),
+                         [](const ::testing::TestParamInfo<ImmediateResourceCase> &info) {
+                             return std::string(info.param.rowName);
+                         });
+
+TEST_F(KyBackgroundJobManagerTest, immediateJobTakesOverAnEqualWaitingJob)
+{
+    makeManager(1);
+    ASSERT_TRUE(occupyWorker());
+    const KyBackgroundTask waiting = manager->schedule(job("queued").key(1, 1), 1);
+    const KyBackgroundTask other = manager->schedule(job("other").key(2, 1), 1);
+
+    const KyBackgroundTask now = manager->schedule(job("now").key(1, 1), KyBackgroundJobManager::ImmediatePriority);
+
+    EXPECT_EQ(now, waiting);
+    EXPECT_TRUE(waiting.isFinished());
+    EXPECT_TRUE(waiting.succeeded());
+    // The queued copy ran here, in the calling thread, and only once.
+    EXPECT_EQ(journal->threadOf("queued"), QThread::currentThread());
+    EXPECT_FALSE(other.isFinished());
+    gate->open();
+    ASSERT_TRUE(manager->waitForAll(kPatienceMs));
+    EXPECT_EQ(runsAfterBlocker(), QStringList({"queued", "other"}));
+}
+
+TEST_F(KyBackgroundJobManagerTest, immediateJobInsideAJobMayUseThatJobsResources)
+{
+    makeManager(1);
+    KyBackgroundJobManager *const jobs = manager.get();
+    const std::shared_ptr<Journal> log = journal;
+    KyBackgroundTask inner;
+    const KyBackgroundTask outer = manager->schedule(
+        job("outer").touching({"photo.jpg"}).doing([jobs, log, &inner] {
+            inner = jobs->schedule(TestJob("inner", log).touching({"photo.jpg", "photo.xmp"}),
+                                   KyBackgroundJobManager::ImmediatePriority);
+        }),
+        1);
+
+    ASSERT_TRUE(outer.wait(kPatienceMs)) << "the inner job waited for its own outer job";
+    EXPECT_TRUE(inner.isFinished());
+    EXPECT_EQ(journal->runs(), QStringList({"outer", "inner"}));
+
+    // What the inner job took besides is free again for others.
+    const KyBackgroundTask after = manager->schedule(job("after").touching({"photo.xmp"}), 1);
+    EXPECT_TRUE(after.wait(kPatienceMs));
+}
+
+// Counts, per resource, how many jobs hold it; more than one is a fault.
+class ResourceOccupancy
+{
+public:
+    void enter(const KyResourceIDSet &resources)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const KyResourceID &id : resources) {
+            if (++m_holders[id] > 1)
+                ++m_violations;
+        }
+    }
+    void leave(const KyResourceIDSet &resources)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const KyResourceID &id : resources)
+            --m_holders[id];
+    }
+    int violations() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_violations;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<KyResourceID, int> m_holders;
+    int m_violations = 0;
+};
+
+class StressJob : public KyBackgroundJob
+{
+public:
+    StressJob(int key, KyResourceIDSet resources, std::shared_ptr<ResourceOccupancy> occupancy,
+              std::shared_ptr<std::atomic<int>> runs)
+        : m_key(key)
+        , m_resources(std::move(resources))
+        , m_occupancy(std::move(occupancy))
+        , m_runs(std::move(runs))
+    {
+    }
+
+    KyBackgroundJob *clone() const override { return new StressJob(*this); }
+    KyResourceIDSet resources() const override { return m_resources; }
+    uint hash() const override { return uint(m_key); }
+    bool operator==(const KyBackgroundJob &other) const override
+    {
+        const auto *job = dynamic_cast<const StressJob *>(&other);
+        return job && job->m_key == m_key && job->m_resources == m_resources;
+    }
+    bool doStuff() const override
+    {
+        ++*m_runs;
+        m_occupancy->enter(m_resources);
+        for (int i = 0; i < 3 && !isCancelled(); ++i) {
+            setProgress(i);
+            QThread::usleep(50);
+        }
+        m_occupancy->leave(m_resources);
+        return !isCancelled();
+    }
+
+private:
+    int m_key;
+    KyResourceIDSet m_resources;
+    std::shared_ptr<ResourceOccupancy> m_occupancy;
+    std::shared_ptr<std::atomic<int>> m_runs;
+};
+
+TEST_F(KyBackgroundJobManagerTest, manyThreadsSchedulingEqualAndOverlappingJobsKeepEveryRule)
+{
+    makeManager(4);
+    const auto occupancy = std::make_shared<ResourceOccupancy>();
+    const auto runs = std::make_shared<std::atomic<int>>(0);
+    QHash<KyBackgroundTask, int> announced;
+    QObject receiver;
+    QObject::connect(manager.get(), &KyBackgroundJobManager::jobFinished, &receiver,
+                     [&announced](const KyBackgroundTask &task) { ++announced[task]; });
+
+    const KyResourceIDSet pools[] = {{}, {"a"}, {"b"}, {"a", "b"}, {"c"}, {"b", "c", "d"}};
+    constexpr int kThreads = 8;
+    constexpr int kPerThread = 150;
+    std::vector<std::vector<KyBackgroundTask>> handedOut(kThreads);
+    std::vector<std::thread> schedulers;
+    for (int t = 0; t < kThreads; ++t) {
+        schedulers.emplace_back([&, t] {
+            std::mt19937 random(1234u + unsigned(t));
+            for (int i = 0; i < kPerThread; ++i) {
+                const int key = int(random() % 12);
+                const int priority = random() % 10 == 0 ? KyBackgroundJobManager::ImmediatePriority
+                                                        : int(random() % 3);
+                const KyBackgroundTask task =
+                    manager->schedule(StressJob(key, pools[key % 6], occupancy, runs), priority);
+                handedOut[t].push_back(task);
+                if (random() % 4 == 0)
+                    task.cancel();
+            }
+        });
+    }
+    for (std::thread &scheduler : schedulers)
+        scheduler.join();
+    ASSERT_TRUE(manager->waitForAll(60000));
+
+    QSet<KyBackgroundTask> distinct;
+    int merged = 0;
+    for (const auto &tasks : handedOut) {
+        for (const KyBackgroundTask &task : tasks) {
+            if (distinct.contains(task))
+                ++merged;
+            distinct.insert(task);
+        }
+    }
+    EXPECT_EQ(occupancy->violations(), 0);
+    EXPECT_GT(merged, 0) << "no equal jobs were merged: the test does not exercise merging";
+    EXPECT_LE(runs->load(), distinct.size());
+
+    int cancelled = 0;
+    for (const KyBackgroundTask &task : qAsConst(distinct)) {
+        ASSERT_TRUE(task.isFinished());
+        // A task nobody cancelled ran to success. (A cancel that lands after
+        // the job's last look at the flag may still end in success.)
+        if (!task.isCancelled()) {
+            EXPECT_TRUE(task.succeeded());
+        }
+        cancelled += task.isCancelled() ? 1 : 0;
+    }
+    EXPECT_GT(cancelled, 0);
+    EXPECT_GE(runs->load(), distinct.size() - cancelled);
+
+    ASSERT_TRUE(KyTest::waitUntil([&] { return announced.size() == distinct.size(); }, 20000))
+        << announced.size() << " of " << distinct.size();
+    for (auto it = announced.cbegin(); it != announced.cend(); ++it) {
+        EXPECT_TRUE(distinct.contains(it.key()));
+        EXPECT_EQ(it.value(), 1);
+    }
+}
 
 TEST_F(KyBackgroundJobManagerTest, shutdownDropsWaitingJobsAndStopsTheRunningOne)
 {

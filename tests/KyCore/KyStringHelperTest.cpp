@@ -73,3 +73,56 @@ INSTANTIATE_TEST_SUITE_P(Locales, KyStringHelperTest,
                          });
 
 } // namespace
+
+TEST(KyStringHelperListTest, UniqueSortedDropsDuplicatesAndSorts)
+{
+    EXPECT_EQ(KyStringHelper::uniqueSorted({"Nikon", "Canon", "Nikon", "canon", "Canon"}),
+              QStringList({"Canon", "Nikon", "canon"}));
+    EXPECT_TRUE(KyStringHelper::uniqueSorted({}).isEmpty());
+}
+
+namespace {
+
+struct RemoveDatesCase
+{
+    const char *rowName;
+    const char *text;
+    const char *expected;
+};
+
+void PrintTo(const RemoveDatesCase &row, std::ostream *out)
+{
+    *out << row.rowName;
+}
+
+const RemoveDatesCase kRemoveDatesCases[] = {
+    {"isoDateInFront", "2019-07-12 Urlaub Italien", "Urlaub Italien"},
+    {"germanDateBehind", "Urlaub 12.07.2019", "Urlaub"},
+    {"shortGermanDate", "Geburtstag 3.5.19", "Geburtstag"},
+    {"underscoredDate", "2021_12_24_Weihnachten", "Weihnachten"},
+    {"monthAndYear", "Juli 2019 Rom", "Rom"},
+    {"englishMonth", "Trip to Paris, March 2020", "Trip to Paris"},
+    {"yearRange", "Sommer 2018-2019", "Sommer"},
+    {"yearInBrackets", "Hochzeit (2015)", "Hochzeit"},
+    {"onlyADate", "2019-07-12", ""},
+    {"numbersThatAreNoDates", "Zimmer 12 und 3500 Fotos", "Zimmer 12 und 3500 Fotos"},
+    {"yearInsideAWord", "IMG2019 Serie", "IMG2019 Serie"},
+    {"invalidMonthStays", "2019-13-40 Test", "13-40 Test"},
+    {"noDate", "Familie", "Familie"},
+};
+
+class KyStringHelperRemoveDatesTest : public ::testing::TestWithParam<RemoveDatesCase>
+{
+};
+
+TEST_P(KyStringHelperRemoveDatesTest, RemovesDatesAndTheSeparatorsTheyLeave)
+{
+    EXPECT_EQ(KyStringHelper::removeDates(QString::fromUtf8(GetParam().text)).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KyStringHelper, KyStringHelperRemoveDatesTest, ::testing::ValuesIn(kRemoveDatesCases),
+                         [](const ::testing::TestParamInfo<RemoveDatesCase> &info) {
+                             return std::string(info.param.rowName);
+                         });
+
+} // namespace

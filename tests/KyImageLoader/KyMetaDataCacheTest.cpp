@@ -173,6 +173,23 @@ TEST_F(KyMetaDataCacheTest, staysConsistentUnderConcurrentUse)
     QStringList paths;
     for (int i = 0; i < fileCount; ++i)
         paths << metaCachePhoto(m_dir, QStringLiteral("p%1.jpg").arg(i), QStringLiteral("Author %1").arg(i));
+    // Two HEIC photos, whose size comes from the decoders instead of the
+    // metadata, and which have no author here.
+    const int heicCount = 2;
+    {
+        QImage picture(QSize(40, 30), QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString png = m_dir.filePath(QStringLiteral("source.png"));
+        ASSERT_TRUE(picture.save(png, "PNG"));
+        for (int i = 0; i < heicCount; ++i) {
+            const QString heic = m_dir.filePath(QStringLiteral("h%1.heic").arg(i));
+            QProcess encoder;
+            encoder.start(QStringLiteral("heif-enc"), {QStringLiteral("-o"), heic, png});
+            ASSERT_TRUE(encoder.waitForFinished(30000) && encoder.exitCode() == 0);
+            paths << heic;
+        }
+    }
+    const int pathCount = paths.size();
     QImage plain(QSize(16, 16), QImage::Format_RGB32);
     plain.fill(Qt::gray);
     QByteArray plainJpeg;
@@ -190,9 +207,9 @@ TEST_F(KyMetaDataCacheTest, staysConsistentUnderConcurrentUse)
         threads.emplace_back([&, t] {
             std::mt19937 random(unsigned(t) * 7919u + 1u);
             for (int round = 0; round < rounds; ++round) {
-                const int i = int(random() % unsigned(fileCount));
+                const int i = int(random() % unsigned(pathCount));
                 const QFileInfo file(paths[i]);
-                const QString expected = QStringLiteral("Author %1").arg(i);
+                const QString expected = i < fileCount ? QStringLiteral("Author %1").arg(i) : QString();
                 switch (random() % 10) {
                 case 0:
                     cache()->invalidate(file);
@@ -204,6 +221,8 @@ TEST_F(KyMetaDataCacheTest, staysConsistentUnderConcurrentUse)
                 case 2: {
                     // A changed copy saved into memory: the cached value
                     // stays as it was.
+                    if (i >= fileCount)
+                        break;
                     KyMetaData copy = cache()->metaData(file);
                     copy.write(KyMetaDataField(META_DATA_FIELD_COPYRIGHT), QStringLiteral("thread %1").arg(t));
                     QBuffer buffer;

@@ -281,6 +281,36 @@ TEST_F(KyMetaDataFileTest, faceRegionsChangeOnlyTheCopyThatGetsThem)
     EXPECT_EQ(copy.numberOfRegions(), 0);
 }
 
+// HEIC photos are not read through exiv2 here, and a file exiv2 cannot
+// read names no size: the decoders tell it from the picture.
+TEST(KyMetaDataTest, theSizeComesFromTheDecodersWhenTheMetadataHasNone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage picture(QSize(64, 48), QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 90));
+    const QString png = dir.filePath(QStringLiteral("source.png"));
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    const QString heic = dir.filePath(QStringLiteral("photo.heic"));
+    metaValueTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("60"), QStringLiteral("-o"), heic, png});
+    QFile file(heic);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    EXPECT_EQ(KyMetaData(QFileInfo(heic)).unrotatedSize(), QSize(64, 48));
+    EXPECT_EQ(KyMetaData(QFileInfo(heic), bytes).unrotatedSize(), QSize(64, 48));
+
+    KyTest::MessageCapture messages;
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("no picture here");
+    brokenFile.close();
+    EXPECT_FALSE(KyMetaData(QFileInfo(broken)).unrotatedSize().isValid());
+    EXPECT_TRUE(messages.warnings().join(QLatin1Char('\n')).contains(QStringLiteral("nicht bekannt bei")))
+        << messages.all().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(KyMetaDataTest, isBuiltFromAMapOfTextFieldsAndCoordinates)
 {
     const KyMetaData value(QVariantMap{

@@ -45,17 +45,6 @@ void regionsExiftool(const QString &path, const QStringList &arguments)
                 QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + arguments + QStringList{path});
 }
 
-// Puts a hand-made packet into the photo as it stands.
-void regionsWritePacket(const QTemporaryDir &dir, const QString &path, const QString &packet)
-{
-    const QString xmpPath = dir.filePath(QStringLiteral("packet.xmp"));
-    QFile file(xmpPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(packet.toUtf8());
-    file.close();
-    regionsExiftool(path, {QStringLiteral("-xmp<=") + xmpPath});
-}
-
 // exiftool's own reading of the region structure.
 QJsonObject regionsExiftoolInfo(const QString &path)
 {
@@ -303,6 +292,39 @@ KyFacePositions regionsFaces(const QList<KyFacePosition> &list)
     return faces;
 }
 
+// A packet of nothing but nesting once overflowed the stack when the new
+// packet was written; such packets are refused as a whole.
+TEST(KyXmpRegionsTest, deeplyNestedPacketsAreRefused)
+{
+    const QString region = QStringLiteral(
+        "<rdf:li><rdf:Description mwg-rs:Type='Face'><mwg-rs:Area stArea:x='0.5' stArea:y='0.5' "
+        "stArea:w='0.2' stArea:h='0.2' stArea:unit='normalized'/></rdf:Description></rdf:li>");
+    const auto nested = [](int depth) -> QString {
+        return QStringLiteral("<xmp:Other rdf:parseType='Resource'>").repeated(depth) + QStringLiteral("<xmp:Leaf>x</xmp:Leaf>")
+            + QStringLiteral("</xmp:Other>").repeated(depth);
+    };
+    const auto packet = [&](int depth) -> std::string {
+        QString text = regionsPacket(region);
+        text.replace(QStringLiteral("</rdf:Description></rdf:RDF>"),
+                     QStringLiteral("</rdf:Description><rdf:Description rdf:about='' "
+                                    "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>")
+                         + nested(depth) + QStringLiteral("</rdf:Description></rdf:RDF>"));
+        return text.toStdString();
+    };
+    KyExiv2XmpData shallow;
+    shallow.setXmpPacket(packet(20));
+    EXPECT_EQ(KyXmpRegions().facePositionsByXMP(&shallow).count(), 1);
+
+    KyExiv2XmpData deep;
+    deep.setXmpPacket(packet(5000));
+    const std::string before = deep.xmpPacket();
+    const KyFacePositions one = regionsFaces({regionsFace(QRectF(0.1, 0.1, 0.1, 0.1), 5, -1, QStringLiteral("A"))});
+    EXPECT_TRUE(KyXmpRegions().facePositionsByXMP(&deep).isEmpty());
+    EXPECT_FALSE(KyXmpRegions().expandFaces(&deep, QSize(640, 480), one));
+    EXPECT_EQ(KyXmpRegions().removeFaceRegions(&deep), 0);
+    EXPECT_EQ(deep.xmpPacket(), before);
+}
+
 // Faces written into a photo without XMP: exiftool sees the MWG regions, and
 // the maker's fields survive exiv2's rewriting of the packet.
 TEST(KyXmpRegionsTest, facesWrittenIntoAPhotoReadBackInExiftoolAndHere)
@@ -456,6 +478,36 @@ TEST(KyXmpRegionsTest, savingReplacesTheFilesRegionsOnlyWhenTheRecordHasSome)
     ASSERT_TRUE(plain.save(QFileInfo(other)));
     EXPECT_EQ(regionsExiftoolInfo(other).value(QStringLiteral("RegionList")).toArray().size(), 3);
     EXPECT_EQ(KyExiv2Wrapper(other).adobeRating(), 3);
+}
+
+// The region writer builds a whole new packet; item changes made before on
+// the same record must be in it, not dropped for the packet read from the
+// file.
+TEST(KyXmpRegionsTest, regionChangesKeepEarlierItemChanges)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = regionsMakeJpeg(dir, QStringLiteral("photo.jpg"));
+    regionsExiftool(path, {QString::fromUtf8(regionsStruct), QStringLiteral("-XMP-xmp:Rating=1")});
+    KyExiv2Wrapper wrapper(path);
+    wrapper.setVemoRating(4);
+    wrapper.setAdobeRating(5);
+    ASSERT_TRUE(wrapper.updateFaces(QSize(640, 480),
+                                    regionsFaces({regionsFace(QRectF(0.1, 0.1, 0.1, 0.1), 5, -1, QStringLiteral("Dan"))})));
+    EXPECT_EQ(wrapper.vemoRating(), 4);
+    EXPECT_EQ(wrapper.adobeRating(), 5);
+    wrapper.setIsFilmStrip(true);
+    EXPECT_EQ(wrapper.removeFaceRegions(), 3);
+    EXPECT_TRUE(wrapper.isFilmStrip());
+    EXPECT_EQ(wrapper.vemoRating(), 4);
+    EXPECT_EQ(wrapper.numberOfRegions(), 1);
+    ASSERT_TRUE(wrapper.save(QFileInfo(path)));
+    const KyExiv2Wrapper reread(path);
+    EXPECT_EQ(reread.vemoRating(), 4);
+    EXPECT_EQ(reread.adobeRating(), 5);
+    EXPECT_TRUE(reread.isFilmStrip());
+    EXPECT_EQ(reread.numberOfRegions(), 1);
+    EXPECT_TRUE(reread.regionFacePositions().isEmpty());
 }
 
 TEST(KyXmpRegionsTest, writesThePacketAsIndentedXml)

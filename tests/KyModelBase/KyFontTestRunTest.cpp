@@ -193,7 +193,9 @@ TEST(KyFontTestRunTest, familyWithoutWritingSystemIsBad)
     KyFontTestEnvironment environment;
     ASSERT_TRUE(environment.isValid());
     ASSERT_NO_FATAL_FAILURE(environment.writeConfiguration(R"(testNewFonts="true")"));
-    const QString unknown = KyFontTestEnvironment::installedFamilies().value(0) + QStringLiteral(" Nowhere");
+    // Invented outright: a name built on an installed family ("C059 [UKWN]")
+    // can still resolve to that family through its foundry part.
+    const QString unknown = QStringLiteral("Kyqzx Nowhere Sans");
     KyTestableFontTester tester;
     KyTest::MessageCapture capture;
     EXPECT_FALSE(tester.checkFont(unknown));

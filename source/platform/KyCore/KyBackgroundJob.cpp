@@ -34,6 +34,11 @@ uint KyBackgroundJob::hash() const
     return 0;
 }
 
+bool KyBackgroundJob::isReady() const
+{
+    return true;
+}
+
 bool KyBackgroundJob::isCancelled() const
 {
     return m_task.isCancelled();

@@ -37,8 +37,15 @@ public:
     // Default: only the object itself, so jobs that do not say otherwise are
     // never merged.
     virtual bool operator==(const KyBackgroundJob &other) const;
-    bool operator!=(const KyBackgroundJob &other) const;
+    // The negation of operator==; derived jobs leave it alone.
+    virtual bool operator!=(const KyBackgroundJob &other) const;
     virtual uint hash() const;
+    // A waiting job that answers false stays queued and is asked again a
+    // little later, so a job can wait for data another job still produces
+    // without holding a worker. Asked under the manager's lock: it must be
+    // quick and must neither schedule nor wait for jobs. Default: true. The
+    // immediate priority runs the job at once without asking.
+    virtual bool isReady() const;
 
 protected:
     // Only meaningful inside doStuff(); outside a run there is no task and

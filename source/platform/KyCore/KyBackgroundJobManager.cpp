@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
@@ -48,6 +49,72 @@ int defaultWorkerCount()
     return std::max(2, QThread::idealThreadCount());
 }
 
+// How often waiting jobs that were not ready are asked again while nothing
+// else wakes the workers.
+constexpr int kReadinessPollMs = 20;
+
+// The resources the jobs running in this thread hold, innermost last: a job
+// that schedules an immediate job touching its own resources already owns
+// them and must not wait for itself.
+struct HeldResources
+{
+    const void *manager;
+    KyResourceIDSet resources;
+    const HeldResources *outer;
+};
+thread_local const HeldResources *tlsHeldResources = nullptr;
+
+KyResourceIDSet heldInThisThread(const void *manager)
+{
+    KyResourceIDSet held;
+    for (const HeldResources *level = tlsHeldResources; level; level = level->outer) {
+        if (level->manager == manager)
+            held.unite(level->resources);
+    }
+    return held;
+}
+
+class HeldResourcesScope
+{
+public:
+    HeldResourcesScope(const void *manager, const KyResourceIDSet &resources)
+        : m_level{manager, resources, tlsHeldResources}
+    {
+        tlsHeldResources = &m_level;
+    }
+    ~HeldResourcesScope() { tlsHeldResources = m_level.outer; }
+    HeldResourcesScope(const HeldResourcesScope &) = delete;
+    HeldResourcesScope &operator=(const HeldResourcesScope &) = delete;
+
+private:
+    HeldResources m_level;
+};
+
+// A signal to be emitted in the manager's thread. A posted event of our own
+// carries the task and is freed by the receiving thread alone; Qt's queued
+// functor calls leave the functor's holder to whichever thread lets go last.
+class AnnouncementEvent : public QEvent
+{
+public:
+    AnnouncementEvent(const KyBackgroundTask &task, bool finished, int progress)
+        : QEvent(eventType())
+        , task(task)
+        , finished(finished)
+        , progress(progress)
+    {
+    }
+
+    static QEvent::Type eventType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    const KyBackgroundTask task;
+    const bool finished;
+    const int progress;
+};
+
 } // namespace
 
 struct KyBackgroundJobManager::Private : std::enable_shared_from_this<Private>
@@ -61,7 +128,8 @@ struct KyBackgroundJobManager::Private : std::enable_shared_from_this<Private>
     KyBackgroundTask newTask();
     void startWorkersLocked();
     void workerLoop();
-    Entry *nextRunnableLocked() const;
+    Entry *nextRunnableLocked(bool *someNotReady) const;
+    KyBackgroundTask runImmediately(const KyBackgroundJob &job);
     std::unique_ptr<Entry> takeLocked(Entry *entry);
     void raisePriorityLocked(Entry *entry, int priority);
     void dropWaiting(const KyBackgroundTask &task);
@@ -75,6 +143,7 @@ struct KyBackgroundJobManager::Private : std::enable_shared_from_this<Private>
     QMutex mutex;
     QWaitCondition workAvailable;
     QWaitCondition idle;
+    QWaitCondition resourcesFreed;
     bool stopping = false;
     quint64 nextSequence = 0;
     std::vector<std::unique_ptr<QThread>> workers;
@@ -114,9 +183,13 @@ void KyBackgroundJobManager::Private::workerLoop()
 {
     QMutexLocker lock(&mutex);
     while (!stopping) {
-        Entry *next = nextRunnableLocked();
+        bool someNotReady = false;
+        Entry *next = nextRunnableLocked(&someNotReady);
         if (!next) {
-            workAvailable.wait(&mutex);
+            if (someNotReady)
+                workAvailable.wait(&mutex, kReadinessPollMs);
+            else
+                workAvailable.wait(&mutex);
             continue;
         }
         std::unique_ptr<Entry> entry = takeLocked(next);
@@ -124,14 +197,19 @@ void KyBackgroundJobManager::Private::workerLoop()
         busyResources.unite(entry->resources);
         lock.unlock();
 
-        entry->task.finish(entry->job->doStuff());
+        {
+            const HeldResourcesScope held(this, entry->resources);
+            entry->task.finish(entry->job->doStuff());
+        }
 
         lock.relock();
         running.removeOne(entry->task);
         busyResources.subtract(entry->resources);
         announceFinishedLocked(entry->task);
-        if (!entry->resources.isEmpty())
+        if (!entry->resources.isEmpty()) {
             workAvailable.wakeAll();
+            resourcesFreed.wakeAll();
+        }
         idle.wakeAll();
 
         // The job's destructor is the job's code: not under our lock.
@@ -141,13 +219,72 @@ void KyBackgroundJobManager::Private::workerLoop()
     }
 }
 
-Entry *KyBackgroundJobManager::Private::nextRunnableLocked() const
+Entry *KyBackgroundJobManager::Private::nextRunnableLocked(bool *someNotReady) const
 {
     for (const auto &waiting : queue) {
-        if (!waiting.second->resources.intersects(busyResources))
-            return waiting.second.get();
+        if (waiting.second->resources.intersects(busyResources))
+            continue;
+        if (!waiting.second->job->isReady()) {
+            *someNotReady = true;
+            continue;
+        }
+        return waiting.second.get();
     }
     return nullptr;
+}
+
+KyBackgroundTask KyBackgroundJobManager::Private::runImmediately(const KyBackgroundJob &job)
+{
+    // An equal job still waiting is run now in its place, so that its task
+    // finishes with this run and the work is not done twice.
+    KyBackgroundTask task;
+    std::unique_ptr<KyBackgroundJob> copy;
+    std::unique_ptr<Entry> merged;
+    const uint hash = job.hash();
+    {
+        QMutexLocker lock(&mutex);
+        for (auto it = waitingByHash.constFind(hash); it != waitingByHash.cend() && it.key() == hash; ++it) {
+            if (job == *it.value()->job) {
+                merged = takeLocked(it.value());
+                break;
+            }
+        }
+    }
+    if (merged) {
+        task = merged->task;
+        copy = std::move(merged->job);
+        merged.reset();
+    } else {
+        task = newTask();
+        copy.reset(job.clone());
+        copy->m_task = task;
+    }
+    const KyResourceIDSet resources = copy->resources();
+
+    // Only what no outer job of this thread holds is taken, and released again.
+    KyResourceIDSet taken = resources;
+    taken.subtract(heldInThisThread(this));
+    {
+        QMutexLocker lock(&mutex);
+        while (taken.intersects(busyResources))
+            resourcesFreed.wait(&mutex);
+        busyResources.unite(taken);
+        running.append(task);
+    }
+    {
+        const HeldResourcesScope held(this, resources);
+        task.finish(copy->doStuff());
+    }
+    QMutexLocker lock(&mutex);
+    running.removeOne(task);
+    busyResources.subtract(taken);
+    announceFinishedLocked(task);
+    if (!taken.isEmpty()) {
+        workAvailable.wakeAll();
+        resourcesFreed.wakeAll();
+    }
+    idle.wakeAll();
+    return task;
 }
 
 std::unique_ptr<Entry> KyBackgroundJobManager::Private::takeLocked(Entry *entry)
@@ -185,20 +322,15 @@ void KyBackgroundJobManager::Private::dropWaiting(const KyBackgroundTask &task)
 
 void KyBackgroundJobManager::Private::announceFinishedLocked(const KyBackgroundTask &task)
 {
-    if (q) {
-        QMetaObject::invokeMethod(
-            q, [manager = q, task] { emit manager->jobFinished(task); }, Qt::QueuedConnection);
-    }
+    if (q)
+        QCoreApplication::postEvent(q, new AnnouncementEvent(task, true, 0));
 }
 
 void KyBackgroundJobManager::Private::announceProgress(const KyBackgroundTask &task, int value)
 {
     QMutexLocker lock(&mutex);
-    if (q) {
-        QMetaObject::invokeMethod(
-            q, [manager = q, task, value] { emit manager->jobProgress(task, value); },
-            Qt::QueuedConnection);
-    }
+    if (q)
+        QCoreApplication::postEvent(q, new AnnouncementEvent(task, false, value));
 }
 
 KyBackgroundJobManager::KyBackgroundJobManager()
@@ -216,6 +348,18 @@ KyBackgroundJobManager::KyBackgroundJobManager(int workerCount)
         moveToThread(app->thread());
 }
 
+bool KyBackgroundJobManager::event(QEvent *event)
+{
+    if (event->type() != AnnouncementEvent::eventType())
+        return QObject::event(event);
+    const auto *announcement = static_cast<const AnnouncementEvent *>(event);
+    if (announcement->finished)
+        emit jobFinished(announcement->task);
+    else
+        emit jobProgress(announcement->task, announcement->progress);
+    return true;
+}
+
 KyBackgroundJobManager::~KyBackgroundJobManager()
 {
     shutdown();
@@ -225,15 +369,8 @@ KyBackgroundJobManager::~KyBackgroundJobManager()
 
 KyBackgroundTask KyBackgroundJobManager::schedule(const KyBackgroundJob &job, int priority)
 {
-    if (priority >= ImmediatePriority) {
-        KyBackgroundTask task = d->newTask();
-        const std::unique_ptr<KyBackgroundJob> copy(job.clone());
-        copy->m_task = task;
-        task.finish(copy->doStuff());
-        QMutexLocker lock(&d->mutex);
-        d->announceFinishedLocked(task);
-        return task;
-    }
+    if (priority >= ImmediatePriority)
+        return d->runImmediately(job);
 
     const uint hash = job.hash();
     QMutexLocker lock(&d->mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kycore_export.h"
+#include "KyBackgroundJobPriority.h"
 #include "KyBackgroundTask.h"
 #include "KySingleton.h"
 
@@ -16,7 +17,10 @@ class KyBackgroundJob;
 // were scheduled. A job equal to one still waiting (operator== and hash) is
 // not queued again: schedule() hands out the waiting task, raised to the
 // higher of the two priorities. Jobs with intersecting resources() never run
-// at the same time.
+// at the same time, immediate ones included: an immediate job waits in the
+// calling thread until the resources it needs are free, except those that a
+// job running in the same thread already holds. Waiting jobs that are not
+// isReady() are passed over until they are.
 //
 // jobFinished is emitted once for every scheduled task, cancelled ones
 // included; it and jobProgress are emitted in the thread the manager lives
@@ -29,7 +33,9 @@ class KYCORE_EXPORT KyBackgroundJobManager : public QObject, public KySingleton<
 public:
     // Runs the job in the calling thread before schedule() returns. Callers
     // rely on this to load data synchronously through the same job classes.
-    static constexpr int ImmediatePriority = 4;
+    // An equal job still waiting is taken out of the queue and run this way
+    // instead; its task is handed out.
+    static constexpr int ImmediatePriority = BACKGROUND_JOB_PRIORITY_IMMEDIATE;
 
     // A pool of its own, for tests and for work that must not queue behind
     // the program's jobs. workerCount < 1 means the default size.
@@ -44,7 +50,7 @@ public:
     int workerCount() const;
 
     // Blocks until no job waits or runs, or msecs have passed (negative: no
-    // limit). True when idle. Jobs that wait for the main thread must not be
+    // limit). True when idle; a job that never becomes ready keeps it false. Jobs that wait for the main thread must not be
     // waited for from it.
     bool waitForAll(int msecs = -1);
 
@@ -62,6 +68,8 @@ signals:
 
 protected:
     KyBackgroundJobManager();
+    // Emits the announcements posted by the worker threads.
+    bool event(QEvent *event) override;
 
 private:
     struct Private;

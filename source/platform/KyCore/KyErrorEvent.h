@@ -10,7 +10,10 @@ enum class KyErrorType {
     FileNotReadable,
     FileNotWritable,
     ParseError,
-    Other
+    Other,
+    // The user stopped the operation; its value is the one stored error
+    // lists use.
+    CancelledByUser = 0x80000
 };
 
 class KyErrorEventImpl;

@@ -11,6 +11,11 @@ QString KyFontCreator::defaultFontFamily() const
     return QStringLiteral("DejaVu Sans");
 }
 
+QString KyFontCreator::defaultUIFontFamily() const
+{
+    return defaultFontFamily();
+}
+
 QFont KyFontCreator::createDefaultFont() const
 {
     return QFont(defaultFontFamily(), defaultPointSize);

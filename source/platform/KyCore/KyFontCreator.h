@@ -14,6 +14,10 @@ class KYCORE_EXPORT KyFontCreator : public KySingleton<KyFontCreator>
 
 public:
     QString defaultFontFamily() const;
+    // The family the program's own texts are drawn in (badges, overlays);
+    // the same as the default family, so drawings do not depend on the
+    // desktop's font settings.
+    QString defaultUIFontFamily() const;
     // The default family at the default point size, nothing else set.
     QFont createDefaultFont() const;
     // The font with whatever it leaves unset taken from the default font.

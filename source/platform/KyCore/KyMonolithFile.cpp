@@ -3,6 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+QUrl KyMonolithFile::externalize(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return url;
+    return isMonolithPath(url.toLocalFile()) ? QUrl() : url;
+}
+
 bool KyMonolithFile::isMonolithPath(const QString &path)
 {
     QString ancestor = QFileInfo(QDir::cleanPath(QDir(path).absolutePath())).path();

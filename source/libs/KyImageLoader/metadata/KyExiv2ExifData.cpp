@@ -6,6 +6,9 @@
 #include <exiv2/value.hpp>
 
 #include <QDebug>
+#include <QLocale>
+#include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <cstring>
@@ -217,6 +220,22 @@ void KyExiv2ExifData::setInt(const char *key, int value)
     setString(key, QString::number(value));
 }
 
+void KyExiv2ExifData::setIntList(const char *key, const QList<int> &values)
+{
+    // An Exif tag holds numbers in its own TIFF type; an XMP sequence value
+    // there could not be encoded into the file.
+    QStringList texts;
+    for (const int value : values)
+        texts.append(QString::number(value));
+    setString(key, texts.join(QLatin1Char(' ')));
+}
+
+void KyExiv2ExifData::setStringWithLocale(const char *key, const QString &value)
+{
+    setString(key, QStringLiteral("lang=") + QLocale::languageToString(QLocale::system().language())
+                       + QLatin1Char(' ') + value);
+}
+
 void KyExiv2ExifData::setRational(const char *key, const KyRational &value)
 {
     setString(key, value.toString());
@@ -415,7 +434,29 @@ KyFacePositions KyExiv2ExifData::facesCanon() const
 
 void KyExiv2ExifData::mergeExifData(Exiv2::ExifData &target, const Exiv2::ExifData &source)
 {
+    // A key that occurs more than once here is replaced as a whole: copying
+    // each occurrence over the target's first item would keep only the last.
+    QSet<QString> seen;
+    QSet<QString> repeated;
     for (const Exiv2::Exifdatum &datum : source) {
+        const QString key = QString::fromStdString(datum.key());
+        if (seen.contains(key))
+            repeated.insert(key);
+        seen.insert(key);
+    }
+    if (!repeated.isEmpty()) {
+        for (auto it = target.begin(); it != target.end();) {
+            if (repeated.contains(QString::fromStdString(it->key())))
+                it = target.erase(it);
+            else
+                ++it;
+        }
+    }
+    for (const Exiv2::Exifdatum &datum : source) {
+        if (repeated.contains(QString::fromStdString(datum.key()))) {
+            target.add(datum);
+            continue;
+        }
         const auto it = target.findKey(Exiv2::ExifKey(datum.key()));
         if (it == target.end())
             target.add(datum);
@@ -428,10 +469,14 @@ bool KyExiv2ExifData::mergeTo(Exiv2::Image::AutoPtr &image) const
 {
     if (!canWriteTo(image))
         return false;
-    Exiv2::ExifData &target = image->exifData();
+    mergeInto(image->exifData());
+    return true;
+}
+
+void KyExiv2ExifData::mergeInto(Exiv2::ExifData &target) const
+{
     mergeExifData(target, exifData);
     makeSureExifDataIsLessThan64k(target);
-    return true;
 }
 
 int KyExiv2ExifData::exifDataSize(const Exiv2::ExifData &data)

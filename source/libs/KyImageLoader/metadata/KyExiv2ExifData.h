@@ -52,6 +52,10 @@ public:
     void setRational(const char *key, const KyRational &value);
     void setRotation(int orientation);
     void setDateTime(const char *key, const QDateTime &value);
+    // The decimal texts in order, converted by exiv2 to the tag's type.
+    void setIntList(const char *key, const QList<int> &values);
+    // "lang=", the system language's English name, a blank and the text.
+    void setStringWithLocale(const char *key, const QString &value);
 
     KyGeoPosition geoPosition() const;
     void setGeoPosition(const KyGeoPosition &position);
@@ -68,6 +72,8 @@ public:
     KyFacePositions facePositions(const QSize &imageSize) const;
 
     bool mergeTo(Exiv2::Image::AutoPtr &image) const override;
+    // The merge of mergeTo, with the size limit, without the access test.
+    void mergeInto(Exiv2::ExifData &target) const;
     void makeSureExifDataIsLessThan64k(Exiv2::ExifData &data) const;
 
     QHash<QString, QString> allData() const;

@@ -107,8 +107,8 @@ public:
     int numberOfRegions() const;
     // Writes the faces as XMP face regions: a face whose centre lies in a
     // face region updates it, the others are appended; a different image
-    // size replaces all face regions. The new packet replaces the XMP items,
-    // so XMP changes made before on this record are dropped.
+    // size replaces all face regions. XMP changes made before on this record
+    // are kept.
     bool updateFaces(const QSize &imageSize, const KyFacePositions &faces);
     // Returns the number of face regions removed; other regions stay.
     int removeFaceRegions();

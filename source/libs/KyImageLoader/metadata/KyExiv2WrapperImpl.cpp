@@ -140,14 +140,7 @@ bool KyExiv2WrapperImpl::readFromExiv2(const Exiv2::Image::AutoPtr &image)
     exif = KyExiv2ExifData(image);
     iptc = KyExiv2IptcData(image);
     xmp = KyExiv2XmpData(image);
-    const Exiv2::DataBuf *profile = image->iccProfile();
-    if (profile && profile->size_ > 0) {
-        icc = KyExiv2IccData(QByteArray(reinterpret_cast<const char *>(profile->pData_), int(profile->size_)));
-    } else {
-        Exiv2::DataBuf fromExif;
-        exif.readIccData(fromExif);
-        icc = KyExiv2IccData(QByteArray(reinterpret_cast<const char *>(fromExif.pData_), int(fromExif.size_)));
-    }
+    icc = KyExiv2IccData(image, exif);
 #ifdef EXV_ENABLE_BMFF
     return image->imageType() == Exiv2::ImageType::bmff;
 #else

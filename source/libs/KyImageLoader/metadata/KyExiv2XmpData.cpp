@@ -2,6 +2,8 @@
 
 #include "KyXmpRegions.h"
 
+#include "KyRegularExpression.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -51,6 +53,39 @@ int KyExiv2XmpData::readInt(const char *key) const
     return ok ? value : 0;
 }
 
+QList<int> KyExiv2XmpData::readIntList(const char *key) const
+{
+    QList<int> values;
+    const auto it = xmpFind(xmpData, key);
+    if (it == xmpData.end())
+        return values;
+    for (long i = 0; i < it->count(); ++i)
+        values.append(QString::fromStdString(it->toString(i)).trimmed().toInt());
+    return values;
+}
+
+double KyExiv2XmpData::readReal(const char *key) const
+{
+    const auto it = xmpFind(xmpData, key);
+    if (it == xmpData.end())
+        return 0;
+    return QString::fromStdString(it->toString()).trimmed().toDouble();
+}
+
+QString KyExiv2XmpData::readStringWithLocale(const char *key) const
+{
+    static const KyRegularExpression repairedLanguage(QStringLiteral(", lang=\"x-repair\".*"));
+    const auto it = xmpFind(xmpData, key);
+    if (it == xmpData.end())
+        return QString();
+    Exiv2::LangAltValue alternative;
+    alternative.read(it->toString());
+    QString text = QString::fromStdString(alternative.toString(0));
+    text.remove(QStringLiteral("lang=\"x-default\""));
+    repairedLanguage.removeFrom(text);
+    return text;
+}
+
 QDateTime KyExiv2XmpData::dateTime(const char *key) const
 {
     const auto it = xmpFind(xmpData, key);
@@ -73,6 +108,7 @@ bool KyExiv2XmpData::hasXMPKey(const QString &key) const
 
 void KyExiv2XmpData::setString(const char *key, const QString &value)
 {
+    itemsChanged = true;
     try {
         const Exiv2::XmpKey xmpKey(key);
         const auto it = xmpData.findKey(xmpKey);
@@ -93,6 +129,80 @@ void KyExiv2XmpData::setInt(const char *key, int value)
     setString(key, QString::number(value));
 }
 
+void KyExiv2XmpData::setReal(const char *key, double value)
+{
+    setString(key, QString::number(value, 'g', 6));
+}
+
+void KyExiv2XmpData::setDateTime(const char *key, const QDateTime &value)
+{
+    // A "Z" behind a local or offset time would move the moment; the time is
+    // turned into UTC first, whose ISO form ends in the one "Z".
+    setString(key, value.toUTC().toString(Qt::ISODate));
+}
+
+void KyExiv2XmpData::setIntList(const char *key, const QList<int> &values)
+{
+    itemsChanged = true;
+    try {
+        Exiv2::XmpArrayValue sequence(Exiv2::xmpSeq);
+        for (const int value : values)
+            sequence.read(std::to_string(value));
+        const Exiv2::XmpKey xmpKey(key);
+        const auto it = xmpData.findKey(xmpKey);
+        if (it == xmpData.end())
+            xmpData.add(xmpKey, &sequence);
+        else
+            it->setValue(&sequence);
+    } catch (const Exiv2::AnyError &error) {
+        describeError(QStringLiteral("void KyExiv2XmpData::setIntList(const char*, const QList<int>&)"), error);
+    } catch (...) {
+        qWarning() << "does not work";
+    }
+}
+
+void KyExiv2XmpData::setStringList(const char *key, const QStringList &values)
+{
+    itemsChanged = true;
+    try {
+        const Exiv2::XmpKey xmpKey(key);
+        for (auto it = xmpData.begin(); it != xmpData.end();) {
+            if (it->key() == xmpKey.key())
+                it = xmpData.erase(it);
+            else
+                ++it;
+        }
+        // An array takes one entry per read, a simple text the last one.
+        const Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::XmpProperties::propertyType(xmpKey));
+        for (const QString &text : values)
+            value->read(text.simplified().toStdString());
+        xmpData.add(xmpKey, value.get());
+    } catch (const Exiv2::AnyError &error) {
+        describeError(QStringLiteral("void KyExiv2XmpData::setStringList(const char*, const QStringList&)"), error);
+    } catch (...) {
+        qWarning() << "does not work";
+    }
+}
+
+void KyExiv2XmpData::setStringWithLocale(const char *key, const QString &value)
+{
+    itemsChanged = true;
+    try {
+        Exiv2::LangAltValue alternative;
+        alternative.value_[std::string("x-default")] = value.toStdString();
+        const Exiv2::XmpKey xmpKey(key);
+        const auto it = xmpData.findKey(xmpKey);
+        if (it == xmpData.end())
+            xmpData.add(xmpKey, &alternative);
+        else
+            it->setValue(&alternative);
+    } catch (const Exiv2::AnyError &error) {
+        describeError(QStringLiteral("void KyExiv2XmpData::setStringWithLocale(const char*, const QString&)"), error);
+    } catch (...) {
+        qWarning() << "does not work";
+    }
+}
+
 bool KyExiv2XmpData::setXmpPacket(const std::string &packet)
 {
     int result = 0;
@@ -106,7 +216,22 @@ bool KyExiv2XmpData::setXmpPacket(const std::string &packet)
         return false;
     }
     xmpData.setPacket(packet);
+    itemsChanged = false;
     return true;
+}
+
+std::string KyExiv2XmpData::currentPacket() const
+{
+    if (!itemsChanged)
+        return xmpData.xmpPacket();
+    std::string packet;
+    try {
+        if (Exiv2::XmpParser::encode(packet, xmpData, Exiv2::XmpParser::useCompactFormat, 0) == 0)
+            return packet;
+    } catch (const Exiv2::AnyError &error) {
+        describeError(QStringLiteral("std::string KyExiv2XmpData::currentPacket() const"), error);
+    }
+    return xmpData.xmpPacket();
 }
 
 KyFacePositions KyExiv2XmpData::facePositions() const
@@ -135,9 +260,14 @@ bool KyExiv2XmpData::mergeTo(Exiv2::Image::AutoPtr &image) const
     KyXmpRegions regions;
     if (regions.containsXmpData(xmpData))
         regions.stripRegions(target);
+    mergeInto(target);
+    return true;
+}
+
+void KyExiv2XmpData::mergeInto(Exiv2::XmpData &target) const
+{
     mergeXmpData(target, xmpData);
     makeSureXmpDataIsLessThan64k(target);
-    return true;
 }
 
 int KyExiv2XmpData::xmpDataSize(const Exiv2::XmpData &data)

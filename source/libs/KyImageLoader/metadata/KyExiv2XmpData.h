@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +26,20 @@ public:
     KyExiv2XmpData &operator=(KyExiv2XmpData &&) = default;
     ~KyExiv2XmpData() override;
 
-    void clear() { xmpData.clear(); }
+    void clear()
+    {
+        xmpData.clear();
+        itemsChanged = true;
+    }
 
     QString readString(const char *key) const;
     int readInt(const char *key) const;
+    // One integer per component, 0 for a component that is no number.
+    QList<int> readIntList(const char *key) const;
+    double readReal(const char *key) const;
+    // The default-language entry of a language alternative, its language
+    // tags removed.
+    QString readStringWithLocale(const char *key) const;
     QDateTime dateTime(const char *key) const;
     // "Xmp.xmp.Rating", or -1 when the photo has none.
     int adobeRating() const;
@@ -36,8 +47,21 @@ public:
 
     void setString(const char *key, const QString &value);
     void setInt(const char *key, int value);
+    void setReal(const char *key, double value);
+    // Stored in UTC, marked with "Z".
+    void setDateTime(const char *key, const QDateTime &value);
+    void setIntList(const char *key, const QList<int> &values);
+    // Replaces every item of the key: one entry per text for an array
+    // property, the last text for a simple one; white space simplified.
+    void setStringList(const char *key, const QStringList &values);
+    void setStringWithLocale(const char *key, const QString &value);
 
+    // The packet the items were last decoded from; item changes since then
+    // are not in it.
     std::string xmpPacket() const { return xmpData.xmpPacket(); }
+    // A packet holding the items as they are now: the decoded packet when
+    // no item changed since, else the items encoded afresh.
+    std::string currentPacket() const;
     // Replaces every item by those of the packet; false when exiv2 cannot
     // decode it.
     bool setXmpPacket(const std::string &packet);
@@ -46,6 +70,9 @@ public:
     KyFacePositions facePositions() const;
 
     bool mergeTo(Exiv2::Image::AutoPtr &image) const override;
+    // The merge of mergeTo, with the size limit, without the access test and
+    // without the region handling.
+    void mergeInto(Exiv2::XmpData &target) const;
     void makeSureXmpDataIsLessThan64k(Exiv2::XmpData &data) const;
 
     QHash<QString, QString> allData() const;
@@ -58,4 +85,5 @@ protected:
 
 private:
     Exiv2::XmpData xmpData;
+    bool itemsChanged = false;
 };

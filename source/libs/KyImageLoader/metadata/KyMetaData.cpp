@@ -3,6 +3,8 @@
 #include "KyDrawable.h"
 #include "KyFacePositions.h"
 #include "KyGeoPosition.h"
+#include "KyImageLoader.h"
+#include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMetaDataField.h"
 #include "KyMetaDataImpl.h"
@@ -172,6 +174,13 @@ void KyMetaData::readFile(const QFileInfo &file, const QByteArray *bytes)
         }
     }
     impl.size = impl.wrapper.unrotatedSize();
+    if (impl.size.isEmpty()) {
+        // No metadata, or none that names the size (HEIC and TIFF are not
+        // read here at all): the decoders know it from the picture.
+        const KyMediaDescriptor descriptor(file);
+        const KyImageLoader *loader = KyImageLoader::instance();
+        impl.size = bytes ? loader->unrotatedSize(descriptor, *bytes) : loader->unrotatedSize(descriptor);
+    }
     impl.wrapper.extractThumbnailData(impl.thumbnailBytes);
 }
 

@@ -1,6 +1,7 @@
 #include "KyXmpRegions.h"
 
 #include "KyExiv2XmpData.h"
+#include "KyFileReplacer.h"
 
 #include <exiv2/error.hpp>
 #include <exiv2/xmp_exiv2.hpp>
@@ -9,8 +10,8 @@
 #include <QDomNodeList>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -35,6 +36,31 @@ const QString xmpAreaUnit = QStringLiteral("stArea:unit");
 const QString xmpDimW = QStringLiteral("stDim:w");
 const QString xmpDimH = QStringLiteral("stDim:h");
 const QString xmpDimUnit = QStringLiteral("stDim:unit");
+
+// Real packets nest a dozen levels; Qt's document writer recurses once per
+// level and runs out of stack on a packet made of nothing but nesting.
+const int xmpRegionsMaximumDepth = 200;
+
+bool xmpRegionsTooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > xmpRegionsMaximumDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 
 QString xmpRegionsNumber(double value)
 {
@@ -75,8 +101,14 @@ bool KyXmpRegions::parseXmpData(const std::string &packet)
     QString message;
     int line = 0;
     int column = 0;
+    const QByteArray bytes = QByteArray::fromStdString(packet);
+    if (xmpRegionsTooDeep(bytes)) {
+        qWarning().noquote() << QStringLiteral("failed to parse XMP data: nested deeper than")
+                             << xmpRegionsMaximumDepth << QStringLiteral("elements");
+        return false;
+    }
     QDomDocument document;
-    if (!document.setContent(QByteArray::fromStdString(packet), false, &message, &line, &column)) {
+    if (!document.setContent(bytes, false, &message, &line, &column)) {
         qWarning().noquote() << QStringLiteral("failed to parse XMP data in line") << line << QStringLiteral(", column")
                              << column << QStringLiteral(":") << message;
         return false;
@@ -143,7 +175,9 @@ QSize KyXmpRegions::appliedToImageSize(const KyExiv2XmpData *data)
 
 bool KyXmpRegions::expandFaces(KyExiv2XmpData *data, const QSize &imageSize, const KyFacePositions &faces)
 {
-    if (!data || !imageSize.isValid() || faces.isEmpty() || !parseXmpData(*data)
+    // The new packet replaces every item: it starts from the items as they
+    // are, so that changes made to them before are not lost.
+    if (!data || !imageSize.isValid() || faces.isEmpty() || !parseXmpData(data->currentPacket())
         || !createInitialXmpDataIfNeccessary())
         return false;
 
@@ -182,7 +216,7 @@ bool KyXmpRegions::expandFaces(KyExiv2XmpData *data, const QSize &imageSize, con
 
 int KyXmpRegions::removeFaceRegions(KyExiv2XmpData *data)
 {
-    if (!data || !parseXmpData(*data))
+    if (!data || !parseXmpData(data->currentPacket()))
         return 0;
     const int removed = removeFaceRegions();
     if (removed > 0)
@@ -227,12 +261,8 @@ void KyXmpRegions::writeXmpData(const KyExiv2XmpData &data, const QFileInfo &fil
     if (!parseXmpData(data) || m_document.isNull())
         return;
     // A debugging copy of the packet, but it may replace a file the user
-    // chose: written beside it and renamed, so a failure keeps the old one.
-    QSaveFile out(file.absoluteFilePath());
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(m_document.toByteArray(2));
-    out.commit();
+    // chose, so a failure or a kill keeps the old one.
+    KyFileReplacer::replace(file.absoluteFilePath(), m_document.toByteArray(2));
 }
 
 bool KyXmpRegions::createInitialXmpDataIfNeccessary()

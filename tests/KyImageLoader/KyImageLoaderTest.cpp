@@ -14,6 +14,7 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -749,4 +750,35 @@ TEST(KyImageLoaderStressTest, decodingFromManyThreadsWhileMetadataIsInvalidated)
     disturber.join();
     loader->setFlags(saved);
     EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(KyImageLoaderFileTest, anOrientedWebpIsSizedAsItIsShown)
+{
+    const QString path = m_dir.filePath(QStringLiteral("photo.webp"));
+    QImageWriter writer(path, "webp");
+    writer.setQuality(100);
+    ASSERT_TRUE(writer.write(QImage(loaderImagePath(QStringLiteral("formats/quadrants.png"))))) << writer.errorString().toStdString();
+    loaderExiftool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-Orientation#=6"), path});
+    const KyMediaDescriptor webp{QFileInfo(path)};
+    loader()->invalidateMetaData(webp);
+
+    const KyDrawable shown = loader()->drawable(webp, QSize(), IMAGE_OPTION_NONE);
+    EXPECT_EQ(shown.size(), QSize(48, 64));
+    EXPECT_EQ(loader()->size(webp), shown.size());
+    loader()->invalidateMetaData(webp);
+}
+
+TEST_F(KyImageLoaderFileTest, orientationCodesOutsideOneToEightNameNoOrientation)
+{
+    for (const char *code : {"0", "9", "300", "16020"}) {
+        SCOPED_TRACE(code);
+        loaderExiftool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                        QStringLiteral("-Orientation#=") + QLatin1String(code), m_path});
+        loader()->invalidateMetaData(descriptor());
+        EXPECT_EQ(loader()->imageOrientation(descriptor()), IMAGE_ORIENTATION_NONE);
+        EXPECT_EQ(loader()->size(descriptor()), QSize(64, 48));
+        const KyDrawable drawable = loader()->drawable(descriptor(), QSize(32, 16), IMAGE_OPTION_NONE);
+        EXPECT_EQ(drawable.size(), QSize(21, 16));
+        expectQuadrants(drawable.image());
+    }
 }

@@ -325,27 +325,30 @@ bool KyImageLoader::imageIsTiltedByMetadata(const KyMediaDescriptor &descriptor)
 
 KyImageOrientation KyImageLoader::imageOrientation(const KyMediaDescriptor &descriptor) const
 {
-    return metaData(descriptor).imageOrientation();
+    // The tag is a number of the file's choosing; codes outside 1 to 8 name
+    // no orientation.
+    const int code = metaData(descriptor).imageOrientation();
+    if (code < IMAGE_ORIENTATION_UPRIGHT || code > IMAGE_ORIENTATION_TURNED_270)
+        return IMAGE_ORIENTATION_NONE;
+    return KyImageOrientation(code);
 }
 
 QSize KyImageLoader::size(const KyMediaDescriptor &descriptor) const
 {
-    const KyMediaFormat format = descriptor.mediaFormat();
-    if (format.matches(KyMediaFormatEnum(MEDIA_FORMAT_WEBP | MEDIA_FORMAT_TIFF))) {
-        // No orientation from metadata applies to these; a TIFF reports the
-        // size its decoder hands out.
+    // The size of what drawable() hands out. A TIFF is turned by its
+    // decoder, not by metadata; a WebP is turned by its metadata like a JPEG.
+    if (descriptor.mediaFormat() == MEDIA_FORMAT_TIFF) {
         QSize size = unrotatedSize(descriptor);
-        if (size.isValid() && format == MEDIA_FORMAT_TIFF && tiffIsTurnedWhileDecoding(descriptor))
+        if (size.isValid() && tiffIsTurnedWhileDecoding(descriptor))
             size.transpose();
         return size;
     }
-    const KyMetaData metaData = this->metaData(descriptor);
-    QSize size = metaData.unrotatedSize();
+    QSize size = metaData(descriptor).unrotatedSize();
     if (!size.isValid()) {
         warnUnknownImageSize(QStringLiteral("Groesse nicht bekannt bei"), descriptor);
         return size;
     }
-    if (isTransposingOrientation(metaData.imageOrientation()))
+    if (imageIsTiltedByMetadata(descriptor))
         size.transpose();
     return size;
 }

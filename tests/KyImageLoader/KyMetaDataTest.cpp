@@ -171,31 +171,35 @@ TEST_F(KyMetaDataFileTest, readsTheSameFromTheFileAndFromItsBytes)
 // before anything is allocated.
 TEST_F(KyMetaDataFileTest, aThumbnailOfAbsurdSizeIsNotDecoded)
 {
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(metaValueThumbnail(QSize(160, 120), 0).save(&buffer, "JPEG"));
-    }
-    const int frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
-    ASSERT_GT(frame, 0);
-    // Frame header: marker, length, precision, then height and width.
-    const int height = 9000, width = 16000;
-    jpeg[frame + 5] = char(height >> 8);
-    jpeg[frame + 6] = char(height & 0xff);
-    jpeg[frame + 7] = char(width >> 8);
-    jpeg[frame + 8] = char(width & 0xff);
-    const QString bombPath = m_dir.filePath(QStringLiteral("bomb.jpg"));
-    QFile bomb(bombPath);
-    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
-    bomb.write(jpeg);
-    bomb.close();
-    metaValueTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                               QStringLiteral("-ThumbnailImage<=") + bombPath, m_path});
+    // Beyond the decoders' pixel limit, and within it but far beyond what an
+    // Exif thumbnail can be.
+    for (const QSize &claimed : {QSize(16000, 9000), QSize(4000, 3000)}) {
+        SCOPED_TRACE(claimed.width());
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(metaValueThumbnail(QSize(160, 120), 0).save(&buffer, "JPEG"));
+        }
+        const int frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+        ASSERT_GT(frame, 0);
+        // Frame header: marker, length, precision, then height and width.
+        jpeg[frame + 5] = char(claimed.height() >> 8);
+        jpeg[frame + 6] = char(claimed.height() & 0xff);
+        jpeg[frame + 7] = char(claimed.width() >> 8);
+        jpeg[frame + 8] = char(claimed.width() & 0xff);
+        const QString bombPath = m_dir.filePath(QStringLiteral("bomb.jpg"));
+        QFile bomb(bombPath);
+        ASSERT_TRUE(bomb.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bomb.write(jpeg);
+        bomb.close();
+        metaValueTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                   QStringLiteral("-ThumbnailImage<=") + bombPath, m_path});
 
-    const KyMetaData value{QFileInfo(m_path)};
-    EXPECT_EQ(value.read(KyMetaDataField(META_DATA_FIELD_AUTHOR)), QStringLiteral("Zoë Ødegård"));
-    EXPECT_TRUE(value.thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL).isNull());
+        const KyMetaData value{QFileInfo(m_path)};
+        EXPECT_EQ(value.read(KyMetaDataField(META_DATA_FIELD_AUTHOR)), QStringLiteral("Zoë Ødegård"));
+        EXPECT_TRUE(value.thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL).isNull());
+    }
 }
 
 TEST_F(KyMetaDataFileTest, unreadableBytesGiveAnEmptyValue)

@@ -325,12 +325,7 @@ bool KyImageLoader::imageIsTiltedByMetadata(const KyMediaDescriptor &descriptor)
 
 KyImageOrientation KyImageLoader::imageOrientation(const KyMediaDescriptor &descriptor) const
 {
-    // The tag is a number of the file's choosing; codes outside 1 to 8 name
-    // no orientation.
-    const int code = metaData(descriptor).imageOrientation();
-    if (code < IMAGE_ORIENTATION_UPRIGHT || code > IMAGE_ORIENTATION_TURNED_270)
-        return IMAGE_ORIENTATION_NONE;
-    return KyImageOrientation(code);
+    return metaData(descriptor).imageOrientation();
 }
 
 QSize KyImageLoader::size(const KyMediaDescriptor &descriptor) const

@@ -155,7 +155,12 @@ KyRational KyExiv2ExifData::readRational(const char *key) const
 
 KyImageOrientation KyExiv2ExifData::readRotation() const
 {
-    return KyImageOrientation(readInt("Exif.Image.Orientation"));
+    // The tag holds any number the file chooses; codes outside 1 to 8 name no
+    // orientation (and are no value the enumeration can hold).
+    const int code = readInt("Exif.Image.Orientation");
+    if (code < IMAGE_ORIENTATION_UPRIGHT || code > IMAGE_ORIENTATION_TURNED_270)
+        return IMAGE_ORIENTATION_NONE;
+    return KyImageOrientation(code);
 }
 
 QDateTime KyExiv2ExifData::dateTime(const char *key) const

@@ -87,16 +87,19 @@ QRect metaDataContentRect(const QImage &thumbnail)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The bytes come from the photo: a thumbnail whose header asks for more
-// pixels than any decoder would accept is not decoded.
+// The bytes come from the photo. An Exif thumbnail is a small JPEG: nothing
+// else is read, through no other plug-in, and a header asking for more than a
+// thumbnail's pixels is not decoded.
 QImage metaDataDecodeThumbnail(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (!KyDrawable::isAcceptableSize(size) || !KyDrawable::isWithinPixelLimit(size))
+    if (!KyDrawable::isAcceptableSize(size) || size.width() > KyMetaData::MaximumThumbnailSide
+        || size.height() > KyMetaData::MaximumThumbnailSide)
         return QImage();
     QImage image;
     return reader.read(&image) ? image : QImage();

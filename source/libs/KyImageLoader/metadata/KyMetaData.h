@@ -28,6 +28,10 @@ class QFileInfo;
 class KYIMAGELOADER_EXPORT KyMetaData
 {
 public:
+    // Exif thumbnails are small (their block is at most 64 KB); a header
+    // asking for more on a side is refused before decoding.
+    static constexpr int MaximumThumbnailSide = 2048;
+
     KyMetaData();
     explicit KyMetaData(const QFileInfo &file);
     // The metadata is read from the bytes; the file names the format.

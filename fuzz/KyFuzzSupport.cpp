@@ -29,6 +29,8 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"qt-image", kyFuzzQtImage},
         {"svg-image", kyFuzzSvgImage},
         {"image-metadata", kyFuzzImageMetadata},
+        {"metadata-value", kyFuzzMetaDataValue},
+        {"image-loader", kyFuzzImageLoader},
     };
     return targets;
 }

@@ -2,6 +2,9 @@
 
 #include "KyFfmpegBridge.h"
 #include "KyFfmpegBridgeLame.h"
+#include "KyMediaDescriptor.h"
+#include "KyMetaData.h"
+#include "KyVideoDecoderFfmpeg.h"
 
 #include <memory>
 
@@ -33,5 +36,9 @@ int kyFuzzVideoFile(const uint8_t *data, size_t size)
     bridge->rotatedDisplaySize();
     for (qint64 frame : {0, 7, 2, 40, 1000})
         bridge->frameAt(frame);
+    bridge.reset();
+    // The file's date and camera texts go into an Exif record.
+    KyVideoDecoderFfmpeg decoder;
+    decoder.metaData(KyMediaDescriptor(QFileInfo(path), KyVideoFrameIndex(3))).allData();
     return 0;
 }

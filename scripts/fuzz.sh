@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
-         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata)
+         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -99,6 +99,14 @@ case $target in
         # Exif blocks of several makers.
         find /usr/share/gocode/src/github.com/rwcarlsen/goexif -type f -iname '*.jpg' -size -1024k \
             -exec cp -n -t "$corpus" {} + 2>/dev/null || true ;;
+    metadata-value)
+        # Photos with embedded thumbnails.
+        seed -path '*images*' \( -iname '*.jpg' -o -iname '*.jpeg' \)
+        find /usr/share/gocode/src/github.com/rwcarlsen/goexif -type f -iname '*.jpg' -size -1024k \
+            -exec cp -n -t "$corpus" {} + 2>/dev/null || true ;;
+    image-loader)
+        # Photos with orientations, thumbnails and colour profiles.
+        seed -path '*images*' \( -iname '*.jpg' -o -iname '*.png' -o -iname '*.tif' \) -size -256k ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

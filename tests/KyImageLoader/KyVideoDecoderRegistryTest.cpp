@@ -1,5 +1,6 @@
 #include "KyDrawable.h"
 #include "KyMediaDescriptor.h"
+#include "KyMetaData.h"
 #include "KyVideoDecoder.h"
 #include "KyVideoDecoderFfmpeg.h"
 #include "KyVideoDecoderRegistry.h"
@@ -111,6 +112,7 @@ public:
     }
     KyMediaFormatList supportedMediaFormats() const override { return {}; }
     QImage decode(const KyMediaDescriptor &, const QSize &) override { return QImage(); }
+    KyMetaData metaData(const KyMediaDescriptor &) override { return KyMetaData(); }
     QSize size(const KyMediaDescriptor &) override { return QSize(); }
     KyFramesPerSecond framesPerSecond(const KyMediaDescriptor &) override { return m_rate; }
     int durationInMS(const KyMediaDescriptor &) override { return m_durationMs; }

@@ -3,6 +3,7 @@
 #include "KyColorProfileConverterImpl.h"
 #include "KyColorTransform.h"
 #include "KyMayRunConcurrently.h"
+#include "KyMetaData.h"
 
 #include <QColorSpace>
 #include <QThread>
@@ -74,6 +75,11 @@ QImage KyColorProfileConverter::convert(const QImage &image, const QByteArray &i
     if (converted)
         *converted = true;
     return result;
+}
+
+QImage KyColorProfileConverter::convert(const QImage &image, const KyMetaData &metaData, bool *converted)
+{
+    return convert(image, metaData.iccData(), metaData.isAdobeRGB(), converted);
 }
 
 int KyColorProfileConverter::cachedTransformCount() const

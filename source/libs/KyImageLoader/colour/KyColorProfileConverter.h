@@ -9,6 +9,7 @@
 #include <memory>
 
 class KyColorProfileConverterImpl;
+class KyMetaData;
 
 // Brings decoded photos into sRGB, the colour space everything else in the
 // suite assumes, from their embedded ICC profile or, for photos that Exif
@@ -29,6 +30,9 @@ public:
     // sRGB), or the unchanged picture with converted set to false when
     // there is nothing to convert or the profile cannot be used.
     QImage convert(const QImage &image, const QByteArray &iccData, bool adobeRGB, bool *converted = nullptr);
+    // The same with the profile and the Adobe RGB mark of the picture's
+    // metadata.
+    QImage convert(const QImage &image, const KyMetaData &metaData, bool *converted = nullptr);
 
     // Profiles for which a transform is kept; for the tests and the log.
     int cachedTransformCount() const;

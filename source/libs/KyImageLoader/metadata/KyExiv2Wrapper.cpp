@@ -3,6 +3,7 @@
 #include "KyExiv2WrapperImpl.h"
 #include "KyGeoPosition.h"
 #include "KyRational.h"
+#include "KyXmpRegions.h"
 
 #include <exiv2/version.hpp>
 
@@ -437,7 +438,56 @@ KyFacePositions KyExiv2Wrapper::facePositions() const
     if (!d)
         return KyFacePositions();
     QReadLocker locker(&d->lock);
+    const KyFacePositions regions = d->xmp.facePositions();
+    if (regions.isSurveyComplete())
+        return regions;
     return d->exif.facePositions(d->size);
+}
+
+KyFacePositions KyExiv2Wrapper::regionFacePositions() const
+{
+    if (!d)
+        return KyFacePositions();
+    QReadLocker locker(&d->lock);
+    return KyXmpRegions().facePositionsByXMP(&d->xmp);
+}
+
+QSize KyExiv2Wrapper::regionImageSize() const
+{
+    if (!d)
+        return QSize(-1, -1);
+    QReadLocker locker(&d->lock);
+    return KyXmpRegions().appliedToImageSize(&d->xmp);
+}
+
+int KyExiv2Wrapper::numberOfRegions() const
+{
+    if (!d)
+        return 0;
+    QReadLocker locker(&d->lock);
+    return KyXmpRegions().numberOfRegions(d->xmp);
+}
+
+bool KyExiv2Wrapper::updateFaces(const QSize &imageSize, const KyFacePositions &faces)
+{
+    detach();
+    QWriteLocker locker(&d->lock);
+    return KyXmpRegions().expandFaces(&d->xmp, imageSize, faces);
+}
+
+int KyExiv2Wrapper::removeFaceRegions()
+{
+    detach();
+    QWriteLocker locker(&d->lock);
+    return KyXmpRegions().removeFaceRegions(&d->xmp);
+}
+
+void KyExiv2Wrapper::writeXmpData(const QFileInfo &file) const
+{
+    if (!d)
+        return;
+    QReadLocker locker(&d->lock);
+    KyXmpRegions().writeXmpData(d->xmp, file);
 }
 
 bool KyExiv2Wrapper::save(const QFileInfo &file) const

@@ -96,8 +96,24 @@ public:
     void writeThumbnail(const QByteArray &jpeg);
     void eraseThumbnail();
 
-    // The camera's face tags (Fujifilm, then Canon) for the stored size.
+    // The faces of the XMP face regions; when the photo has none, the
+    // camera's face tags (Fujifilm, then Canon) for the stored size.
     KyFacePositions facePositions() const;
+    // The XMP face regions only.
+    KyFacePositions regionFacePositions() const;
+    // The image size the XMP face regions refer to; invalid when unknown.
+    QSize regionImageSize() const;
+    // Entries of the XMP region list, regions of every type.
+    int numberOfRegions() const;
+    // Writes the faces as XMP face regions: a face whose centre lies in a
+    // face region updates it, the others are appended; a different image
+    // size replaces all face regions. The new packet replaces the XMP items,
+    // so XMP changes made before on this record are dropped.
+    bool updateFaces(const QSize &imageSize, const KyFacePositions &faces);
+    // Returns the number of face regions removed; other regions stay.
+    int removeFaceRegions();
+    // The XMP packet as indented XML, for inspection.
+    void writeXmpData(const QFileInfo &file) const;
 
     // Writes the record into the file. The photo is rewritten beside itself
     // and then put in place with one rename, so a crash or a failed write

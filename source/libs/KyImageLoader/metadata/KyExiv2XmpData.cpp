@@ -1,5 +1,7 @@
 #include "KyExiv2XmpData.h"
 
+#include "KyXmpRegions.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -91,13 +93,25 @@ void KyExiv2XmpData::setInt(const char *key, int value)
     setString(key, QString::number(value));
 }
 
-void KyExiv2XmpData::setXmpPacket(const std::string &packet)
+bool KyExiv2XmpData::setXmpPacket(const std::string &packet)
 {
-    const int result = Exiv2::XmpParser::decode(xmpData, packet);
-    if (result != 0)
+    int result = 0;
+    try {
+        result = Exiv2::XmpParser::decode(xmpData, packet);
+    } catch (const Exiv2::AnyError &error) {
+        result = error.code();
+    }
+    if (result != 0) {
         qWarning().noquote() << QStringLiteral("setXmpPacket failed:") << result;
-    else
-        xmpData.setPacket(packet);
+        return false;
+    }
+    xmpData.setPacket(packet);
+    return true;
+}
+
+KyFacePositions KyExiv2XmpData::facePositions() const
+{
+    return KyXmpRegions().facePositionsByXMP(this);
 }
 
 void KyExiv2XmpData::mergeXmpData(Exiv2::XmpData &target, const Exiv2::XmpData &source)
@@ -116,6 +130,11 @@ bool KyExiv2XmpData::mergeTo(Exiv2::Image::AutoPtr &image) const
     if (!canWriteTo(image))
         return false;
     Exiv2::XmpData &target = image->xmpData();
+    // The record's regions replace the file's instead of mixing with them;
+    // without regions of its own the record leaves the file's alone.
+    KyXmpRegions regions;
+    if (regions.containsXmpData(xmpData))
+        regions.stripRegions(target);
     mergeXmpData(target, xmpData);
     makeSureXmpDataIsLessThan64k(target);
     return true;

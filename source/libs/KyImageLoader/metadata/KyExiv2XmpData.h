@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyExiv2AbstractData.h"
+#include "KyFacePositions.h"
 
 #include <exiv2/xmp_exiv2.hpp>
 
@@ -37,7 +38,12 @@ public:
     void setInt(const char *key, int value);
 
     std::string xmpPacket() const { return xmpData.xmpPacket(); }
-    void setXmpPacket(const std::string &packet);
+    // Replaces every item by those of the packet; false when exiv2 cannot
+    // decode it.
+    bool setXmpPacket(const std::string &packet);
+
+    // The faces of the packet's MWG face regions.
+    KyFacePositions facePositions() const;
 
     bool mergeTo(Exiv2::Image::AutoPtr &image) const override;
     void makeSureXmpDataIsLessThan64k(Exiv2::XmpData &data) const;

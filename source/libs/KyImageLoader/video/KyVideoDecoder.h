@@ -12,6 +12,7 @@
 
 class KyDrawable;
 class KyMediaDescriptor;
+class KyMetaData;
 
 // What every video decoder offers. A video stands in the photo model for one
 // of its frames: the descriptor's frame, or the default frame this class
@@ -28,6 +29,9 @@ public:
     // The descriptor's frame, fitted into the requested size when it is valid.
     virtual QImage decode(const KyMediaDescriptor &descriptor, const QSize &size) = 0;
     virtual KyDrawable decodeDrawable(const KyMediaDescriptor &descriptor, const QSize &size);
+    // What the photo model shows of a video as of a photo: its displayed
+    // size, recording time, camera, frame and file.
+    virtual KyMetaData metaData(const KyMediaDescriptor &descriptor) = 0;
     // The frames' size as shown (turned as the video says).
     virtual QSize size(const KyMediaDescriptor &descriptor) = 0;
     virtual KyFramesPerSecond framesPerSecond(const KyMediaDescriptor &descriptor) = 0;

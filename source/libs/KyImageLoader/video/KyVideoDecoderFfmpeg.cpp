@@ -4,6 +4,8 @@
 #include "KyFfmpegBridge.h"
 #include "KyFfmpegBridgeLame.h"
 #include "KyMediaDescriptor.h"
+#include "KyMetaData.h"
+#include "KyMetaDataField.h"
 
 #include <QMutexLocker>
 
@@ -67,6 +69,25 @@ QImage KyVideoDecoderFfmpeg::decode(const KyMediaDescriptor &descriptor, const Q
     if (!size.isValid() || image.isNull())
         return image;
     return image.scaled(KyDrawable::cappedToPixelLimit(size), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+KyMetaData KyVideoDecoderFfmpeg::metaData(const KyMediaDescriptor &descriptor)
+{
+    const std::shared_ptr<KyFfmpegBridge> video = bridge(descriptor);
+    KyMetaData metaData;
+    metaData.forceSetSize(video->rotatedDisplaySize());
+    // Nothing is written for what the file does not tell, so that no empty
+    // entry stands for a date or a camera.
+    const QDateTime created = video->creationTime();
+    if (created.isValid())
+        metaData.setPictureTaken(created);
+    const QString model = video->cameraModel();
+    if (!model.isEmpty())
+        metaData.write(KyMetaDataField(META_DATA_FIELD_EXIF_MODEL), model);
+    metaData.write(KyMetaDataField(META_DATA_FIELD_EXIF_IMAGE_DESCRIPTION),
+                   QString::number(descriptor.frameIndex().frame()));
+    metaData.write(KyMetaDataField(META_DATA_FIELD_ORIGINAL_FILENAME), descriptor.absoluteFilePath());
+    return metaData;
 }
 
 QSize KyVideoDecoderFfmpeg::size(const KyMediaDescriptor &descriptor)

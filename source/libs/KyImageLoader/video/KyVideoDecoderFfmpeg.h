@@ -24,6 +24,7 @@ public:
 
     KyMediaFormatList supportedMediaFormats() const override;
     QImage decode(const KyMediaDescriptor &descriptor, const QSize &size) override;
+    KyMetaData metaData(const KyMediaDescriptor &descriptor) override;
     QSize size(const KyMediaDescriptor &descriptor) override;
     KyFramesPerSecond framesPerSecond(const KyMediaDescriptor &descriptor) override;
     int durationInMS(const KyMediaDescriptor &descriptor) override;

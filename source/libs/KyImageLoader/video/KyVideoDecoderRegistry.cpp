@@ -2,6 +2,7 @@
 
 #include "KyDrawable.h"
 #include "KyMediaDescriptor.h"
+#include "KyMetaData.h"
 #include "KyVideoDecoderFfmpeg.h"
 
 #include <QDir>
@@ -44,6 +45,12 @@ KyDrawable KyVideoDecoderRegistry::decodeDrawable(const KyMediaDescriptor &descr
 {
     KyVideoDecoder *video = decoderFor(descriptor);
     return video ? video->decodeDrawable(descriptor, size) : KyDrawable();
+}
+
+KyMetaData KyVideoDecoderRegistry::metaData(const KyMediaDescriptor &descriptor) const
+{
+    KyVideoDecoder *video = decoderFor(descriptor);
+    return video ? video->metaData(descriptor) : KyMetaData();
 }
 
 QString KyVideoDecoderRegistry::usedCodec(const KyMediaDescriptor &descriptor) const

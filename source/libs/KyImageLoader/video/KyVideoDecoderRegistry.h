@@ -17,6 +17,7 @@
 
 class KyDrawable;
 class KyMediaDescriptor;
+class KyMetaData;
 class KyVideoDecoder;
 class QFileInfo;
 
@@ -39,9 +40,10 @@ public:
     bool hasSupportedFileFormat(const QFileInfo &file) const;
 
     // Each asks the decoder of the descriptor's format; without one they
-    // answer a null drawable, an invalid size, rate 0, duration 0, an empty
+    // answer a null drawable, empty metadata, an invalid size, rate 0, duration 0, an empty
     // codec name, frame 0, or do nothing.
     virtual KyDrawable decodeDrawable(const KyMediaDescriptor &descriptor, const QSize &size) const;
+    virtual KyMetaData metaData(const KyMediaDescriptor &descriptor) const;
     virtual QString usedCodec(const KyMediaDescriptor &descriptor) const;
     QSize size(const KyMediaDescriptor &descriptor) const;
     KyFramesPerSecond framesPerSecond(const KyMediaDescriptor &descriptor) const;

@@ -30,35 +30,43 @@ KyDrawable KyVideoLoader::drawable(const KyMediaDescriptor &descriptor, const QS
     return KyVideoDecoderRegistry::instance()->decodeDrawable(descriptor, size);
 }
 
-KyImageOrientation KyVideoLoader::imageOrientation(const KyMediaDescriptor &descriptor) const
-{
-    Q_UNUSED(descriptor)
-    return IMAGE_ORIENTATION_UPRIGHT;
-}
-
-QSize KyVideoLoader::size(const KyMediaDescriptor &descriptor) const
-{
-    return unrotatedSize(descriptor);
-}
-
 QSize KyVideoLoader::unrotatedSize(const KyMediaDescriptor &descriptor) const
 {
     return KyVideoDecoderRegistry::instance()->size(descriptor);
 }
 
-bool KyVideoLoader::save(const KyMediaDescriptor &descriptor, const KyDrawable &drawable) const
+QDateTime KyVideoLoader::recordingDate(const KyMediaDescriptor &descriptor) const
 {
-    Q_UNUSED(descriptor)
-    Q_UNUSED(drawable)
+    return fileCreationDate(descriptor);
+}
+
+bool KyVideoLoader::save(const KyMediaDescriptor &, const KyDrawable &, const KyMetaData &) const
+{
     return false;
 }
 
-bool KyVideoLoader::save(QBuffer *buffer, const KyMediaFormat &format, const KyDrawable &drawable) const
+bool KyVideoLoader::save(const KyMediaDescriptor &, const KyMetaData &) const
 {
-    Q_UNUSED(buffer)
-    Q_UNUSED(format)
-    Q_UNUSED(drawable)
     return false;
+}
+
+bool KyVideoLoader::save(const KyMediaDescriptor &, const KyDrawable &) const
+{
+    return false;
+}
+
+bool KyVideoLoader::save(QBuffer *, const KyMediaFormat &, const KyDrawable &) const
+{
+    return false;
+}
+
+bool KyVideoLoader::save(QBuffer *, const KyMediaFormat &, const KyDrawable &, const KyMetaData &) const
+{
+    return false;
+}
+
+void KyVideoLoader::invalidateMetaData(const KyMediaDescriptor &) const
+{
 }
 
 int KyVideoLoader::durationInMS(const KyMediaDescriptor &descriptor) const

@@ -4,6 +4,7 @@
 #include "KyDrawable.h"
 #include "KyFoto.h"
 #include "KyFotoCacheSizeDescription.h"
+#include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyImageOption.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaLoader.h"
@@ -17,4 +18,9 @@ KyDrawable KyFotoAccess::highRes(const KyFoto &foto, const KyFotoCacheSizeDescri
         return KyDrawable();
     const KyMediaDescriptor medium(foto.localFileInfo(), foto.frameIndex());
     return KyMediaLoader::instance()->drawable(medium, size, IMAGE_OPTION_NONE);
+}
+
+KyFoto KyFotoAccess::source(const KyFoto &foto, const KyFotoRelationshipNature &nature)
+{
+    return KyFotoParentChildRelationshipRegistry::instance()->source(foto, nature);
 }

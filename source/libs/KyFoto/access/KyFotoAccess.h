@@ -7,6 +7,7 @@ class KyCachingOption;
 class KyDrawable;
 class KyFoto;
 class KyFotoCacheSizeDescription;
+class KyFotoRelationshipNature;
 
 // The static facade through which the suite reaches a photo's content.
 // Only what the photo handle's neighbours need so far is here; the caches
@@ -22,4 +23,7 @@ public:
     // null drawable.
     static KyDrawable highRes(const KyFoto &foto, const KyFotoCacheSizeDescription &size,
                               KyBackgroundJobPriority priority, const KyCachingOption &option);
+    // The topmost ancestor reachable through relationships of that nature,
+    // or the photo itself.
+    static KyFoto source(const KyFoto &foto, const KyFotoRelationshipNature &nature);
 };

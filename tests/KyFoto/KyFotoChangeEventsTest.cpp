@@ -11,6 +11,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -170,10 +171,8 @@ TEST(KyFotoChangeDispatcher, QueuedReceiversHearWorkerDeliveriesInTheirThread)
         },
         Qt::QueuedConnection);
 
-    std::unique_ptr<QThread> worker(
-        QThread::create([foto] { KyFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(foto, QSize(500, 375)); }));
-    worker->start();
-    worker->wait();
+    std::thread worker([foto] { KyFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(foto, QSize(500, 375)); });
+    worker.join();
     EXPECT_TRUE(KyTest::waitUntil([&] { return heardSize.isValid(); }));
     EXPECT_EQ(heardSize, QSize(500, 375));
     EXPECT_EQ(heardIn, QCoreApplication::instance()->thread());
@@ -214,21 +213,18 @@ TEST(KyFotoChangeDispatcher, DestructionWaitsForADeliveryInAnotherThread)
         },
         Qt::DirectConnection);
 
-    std::unique_ptr<QThread> sender(
-        QThread::create([foto] { KyFotoChangeDispatcher::instance()->dispatchMetadataAvailable(foto); }));
-    std::unique_ptr<QThread> releaser(QThread::create([&] {
+    std::thread sender([foto] { KyFotoChangeDispatcher::instance()->dispatchMetadataAvailable(foto); });
+    std::thread releaser([&] {
         entered.acquire();
         QThread::msleep(150);
         deletedWhileDelivering = deleted.load();
         proceed.release();
-    }));
-    sender->start();
-    releaser->start();
+    });
     entered.acquire();
     delete listener;
     deleted = true;
-    sender->wait();
-    releaser->wait();
+    sender.join();
+    releaser.join();
     EXPECT_FALSE(deletedWhileDelivering.load());
     EXPECT_FALSE(dispatcher()->isAnybodyWaitingFor(foto));
 }
@@ -245,9 +241,9 @@ TEST(KyFotoChangeDispatcherStress, ListenersComeAndGoDuringDeliveries)
     std::atomic<long> deliveries{0};
     std::atomic<long> lifetimes{0};
 
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t) {
-        threads.emplace_back(QThread::create([&, t] {
+        threads.emplace_back([&, t] {
             int n = t;
             while (!stop.load()) {
                 const KyFoto &foto = fotos.at(n++ % fotos.size());
@@ -257,18 +253,21 @@ TEST(KyFotoChangeDispatcherStress, ListenersComeAndGoDuringDeliveries)
                     KyFotoChangeDispatcher::instance()->dispatchMetadataAvailable(foto);
                 ++deliveries;
             }
-        }));
+        });
     }
     for (int t = 0; t < 3; ++t) {
-        threads.emplace_back(QThread::create([&, t] {
+        threads.emplace_back([&, t] {
             int n = t;
             while (!stop.load()) {
-                auto *listener = new KyFotoChangeListener(fotos.at(n++ % fotos.size()));
-                listener->add(fotos.at(n % fotos.size()));
+                // Connected before registering: the registration is what
+                // hands the listener to the delivering threads.
+                auto *listener = new KyFotoChangeListener;
                 QObject::connect(listener, &KyFotoChangeListener::metaDataAvailable,
                                  [&heard](const KyFoto &f) { heard += f.isValid() ? 1 : 0; });
                 QObject::connect(listener, &KyFotoChangeListener::noticeNewAvailableBitmap,
                                  [&heard](const KyFoto &, const QSize &) { ++heard; });
+                listener->add(fotos.at(n++ % fotos.size()));
+                listener->add(fotos.at(n % fotos.size()));
                 if (n % 2 == 0)
                     QThread::yieldCurrentThread();
                 if (n % 5 == 0)
@@ -276,17 +275,15 @@ TEST(KyFotoChangeDispatcherStress, ListenersComeAndGoDuringDeliveries)
                 delete listener;
                 ++lifetimes;
             }
-        }));
+        });
     }
-    for (auto &thread : threads)
-        thread->start();
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 1500 && (lifetimes.load() < 20000 || deliveries.load() < 20000))
         QThread::msleep(20);
     stop = true;
-    for (auto &thread : threads)
-        thread->wait();
+    for (std::thread &thread : threads)
+        thread.join();
 
     EXPECT_GT(lifetimes.load(), 0);
     EXPECT_GT(deliveries.load(), 0);

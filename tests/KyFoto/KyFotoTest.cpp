@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QVariant>
 #include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -206,22 +207,19 @@ TEST(KyFotoHandle, SharedHandlesStayConsistentAcrossThreads)
     const KyFoto shared{QFileInfo(QStringLiteral("/photos/IMG_345.JPG"))};
     const QString expected = KyFotoImpl::createSortString(QStringLiteral("file:///photos/IMG_345.JPG"));
     std::atomic<int> mismatches{0};
-    std::vector<QThread *> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
-        threads.push_back(QThread::create([&] {
+        threads.emplace_back([&] {
             for (int i = 0; i < 2000; ++i) {
                 KyFoto copy = shared;
                 KyFoto other{QFileInfo(QStringLiteral("/photos/IMG_345.JPG"))};
                 if (copy.sortString() != expected || other != copy || qHash(copy) != qHash(other))
                     ++mismatches;
             }
-        }));
-        threads.back()->start();
+        });
     }
-    for (QThread *thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     EXPECT_EQ(mismatches.load(), 0);
 }
 

@@ -40,9 +40,3 @@ KyFoto KyFotoParentChildRelationshipRegistry::source(const KyFoto &foto, const K
         reached = up;
     return reached;
 }
-
-void KyFotoParentChildRelationshipRegistry::removeAll()
-{
-    QMutexLocker locker(&m_lock);
-    m_parentOfChild.clear();
-}

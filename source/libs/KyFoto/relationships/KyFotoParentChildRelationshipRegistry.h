@@ -27,7 +27,6 @@ public:
     KyFoto parent(const KyFoto &foto, const KyFotoRelationshipNature &mask) const;
     // The topmost ancestor reachable through the mask, or the photo itself.
     KyFoto source(const KyFoto &foto, const KyFotoRelationshipNature &mask) const;
-    void removeAll();
 
 protected:
     KyFotoParentChildRelationshipRegistry();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KyBackgroundJobPriority.h"
+#include "kyfoto_export.h"
+
+class KyCachingOption;
+class KyDrawable;
+class KyFoto;
+class KyFotoCacheSizeDescription;
+class KyFotoRelationshipNature;
+
+// The static facade through which the suite reaches a photo's content.
+// Only what the photo handle's neighbours need so far is here; the caches
+// behind it join later.
+class KYFOTO_EXPORT KyFotoAccess
+{
+public:
+    KyFotoAccess() = delete;
+
+    // The photo's picture fitted into the size class. Without the drawable
+    // cache every request is served as the immediate priority serves a miss:
+    // a local file is decoded in the calling thread, any other photo gives a
+    // null drawable.
+    static KyDrawable highRes(const KyFoto &foto, const KyFotoCacheSizeDescription &size,
+                              KyBackgroundJobPriority priority, const KyCachingOption &option);
+    // The topmost ancestor reachable through relationships of that nature,
+    // or the photo itself.
+    static KyFoto source(const KyFoto &foto, const KyFotoRelationshipNature &nature);
+};

@@ -1,0 +1,3 @@
+#include "KyExternalDatabase.h"
+
+KyExternalDatabase::~KyExternalDatabase() = default;

@@ -1,0 +1,9 @@
+#include "KyExternalFoto.h"
+
+KyExternalFoto::KyExternalFoto(const QString &fileName, const QString &fileNameFast)
+    : m_fileName(fileName)
+    , m_fileNameFast(fileNameFast)
+{
+}
+
+KyExternalFoto::~KyExternalFoto() = default;

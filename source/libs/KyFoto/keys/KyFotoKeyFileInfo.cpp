@@ -1,0 +1,169 @@
+#include "KyFotoKeyFileInfo.h"
+
+#include "KyFotoRetrieverInterfaceFileInfo.h"
+#include "KyFotoSourceAbilities.h"
+#include "KyMediaFormat.h"
+#include "KyMediaFormatList.h"
+#include "KyMediaLoader.h"
+#include "KyUniqueFilenameMaker.h"
+#include "KyVideoFrameIndex.h"
+
+#include <QDir>
+#include <QtDebug>
+
+namespace {
+
+const qint32 kyFileKeyBaseAbilities = 0x5FF;
+const qint32 kyFileKeyWritingAbilities = 0x3F;
+const qint32 kyFileKeyFolderWritable = 0x1000;
+const qint32 kyFileKeyNotForHeic = 0x1E;
+
+} // namespace
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const KyMediaDescriptor &medium)
+    : m_medium(medium)
+{
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const QFileInfo &file, const KyVideoFrameIndex &frame)
+    : m_medium(file, frame)
+{
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const QString &path, const KyVideoFrameIndex &frame)
+    : m_medium(QFileInfo(path), frame)
+{
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const QDir &folder, const QString &fileName, const KyVideoFrameIndex &frame)
+    : m_medium(QFileInfo(folder, fileName), frame)
+{
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const QDir &folder, const KyMediaFormat &format, const KyVideoFrameIndex &frame)
+{
+    const KyMediaFormat usable = normalizeFormat(format);
+    const QString name = usable.createFilename(QStringLiteral("X"), QString());
+    const QFileInfo file =
+        KyUniqueFilenameMaker::instance()->makeUniqueFileNameInSafeContainer(QFileInfo(folder, name), {folder});
+    m_medium = KyMediaDescriptor(file, frame);
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const KyFotoKeyFileInfo &other)
+    : KyFotoKey(other)
+    , m_medium(other.m_medium)
+{
+    ensureValid();
+}
+
+KyFotoKeyFileInfo &KyFotoKeyFileInfo::operator=(const KyFotoKeyFileInfo &other)
+{
+    KyFotoKey::operator=(other);
+    m_medium = other.m_medium;
+    ensureValid();
+    return *this;
+}
+
+KyFotoKeyFileInfo::~KyFotoKeyFileInfo() = default;
+
+KyFotoSourceAbilities KyFotoKeyFileInfo::abilities() const
+{
+    qint32 bits = kyFileKeyBaseAbilities;
+    const QFileInfo file = m_medium.fileInfo();
+    if (!file.isWritable()) {
+        bits &= ~kyFileKeyWritingAbilities;
+        if (QFileInfo(file.absolutePath()).isWritable())
+            bits |= kyFileKeyFolderWritable;
+    }
+    if (mediaFormat() == KyMediaFormat(MEDIA_FORMAT_HEIC))
+        bits &= ~kyFileKeyNotForHeic;
+    return KyFotoSourceAbilities(KyFotoSourceAbilitiesEnum(bits));
+}
+
+QUrl KyFotoKeyFileInfo::url() const
+{
+    return m_medium.url();
+}
+
+QString KyFotoKeyFileInfo::description() const
+{
+    return m_medium.fileInfo().fileName();
+}
+
+KyResourceIDSet KyFotoKeyFileInfo::resources() const
+{
+    return {m_medium.fileInfo().absoluteFilePath()};
+}
+
+QString KyFotoKeyFileInfo::filenameHint() const
+{
+    QString hint = m_medium.fileInfo().completeBaseName();
+    const KyVideoFrameIndex frame = m_medium.frameIndex();
+    if (frame.isValid())
+        hint += QLatin1Char('-') + QString::number(frame.frame());
+    return hint;
+}
+
+QString KyFotoKeyFileInfo::fileExtensionHint() const
+{
+    return m_medium.fileInfo().suffix();
+}
+
+KyMediaFormatList KyFotoKeyFileInfo::convertableFileFormats() const
+{
+    return KyMediaLoader::instance()->convertableFormats(mediaFormat());
+}
+
+KyMediaFormat KyFotoKeyFileInfo::mediaFormat() const
+{
+    return KyMediaLoader::instance()->mediaFormat(m_medium);
+}
+
+KyVideoFrameIndex KyFotoKeyFileInfo::frameIndex() const
+{
+    return m_medium.frameIndex();
+}
+
+KyFotoKey *KyFotoKeyFileInfo::clone() const
+{
+    return new KyFotoKeyFileInfo(*this);
+}
+
+unsigned int KyFotoKeyFileInfo::hash() const
+{
+    return m_medium.hash();
+}
+
+bool KyFotoKeyFileInfo::isValid() const
+{
+    return m_medium.isValid();
+}
+
+KyFotoRetrieverInterface *KyFotoKeyFileInfo::createRetrieverInterface() const
+{
+    return new KyFotoRetrieverInterfaceFileInfo(m_medium);
+}
+
+void KyFotoKeyFileInfo::ensureValid()
+{
+    if (m_medium.fileInfo().absoluteFilePath().contains(QLatin1String("/file:/")))
+        qWarning().noquote() << "unsauberes handling von URLs! Siehe KyTemplateAreaDefinitionImageAbstract::foto()";
+    m_medium.refresh();
+}
+
+KyMediaFormat KyFotoKeyFileInfo::normalizeFormat(const KyMediaFormat &format) const
+{
+    const KyMediaFormatList supported = KyMediaLoader::instance()->supportedMediaFormats();
+    if (supported.contains(format))
+        return format;
+    if (supported.isEmpty()) {
+        qWarning().noquote() << " no compatible file format found";
+        return format;
+    }
+    return supported.first();
+}

@@ -1,0 +1,3 @@
+#include "KyFotoRetrieverInterface.h"
+
+KyFotoRetrieverInterface::~KyFotoRetrieverInterface() = default;

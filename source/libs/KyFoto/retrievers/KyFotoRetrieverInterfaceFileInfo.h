@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KyFotoRetrieverInterface.h"
+#include "KyMediaDescriptor.h"
+#include "kyfoto_export.h"
+
+// The retriever interface of a local file or of one frame of a local video.
+class KYFOTO_EXPORT KyFotoRetrieverInterfaceFileInfo : public KyFotoRetrieverInterface
+{
+public:
+    explicit KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium);
+    ~KyFotoRetrieverInterfaceFileInfo() override;
+
+    KyFotoRetrieverInterface *clone() const override;
+    bool operator==(const KyFotoRetrieverInterface &other) const override;
+    unsigned int hash() const override { return m_medium.hash(); }
+
+    KyMediaDescriptor medium() const { return m_medium; }
+
+private:
+    KyMediaDescriptor m_medium;
+};

@@ -16,6 +16,7 @@
 #include <QImageReader>
 
 #include "KyBenchMedianReporter.h"
+#include "KyBenchPhoto.h"
 
 #include <cstdio>
 
@@ -27,18 +28,7 @@ const QSize kSizeClass(500, 500);
 const QByteArray &photoJpeg()
 {
     static const QByteArray bytes = [] {
-        QImage photo(kPhotoSize, QImage::Format_RGB32);
-        quint32 noise = 12345;
-        for (int y = 0; y < photo.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x) {
-                noise = noise * 1664525u + 1013904223u;
-                const int grain = int(noise >> 28) - 8;
-                line[x] = qRgb(qBound(0, x * 255 / photo.width() + grain, 255),
-                               qBound(0, y * 255 / photo.height() + grain, 255),
-                               qBound(0, 128 + ((x ^ y) & 63) + grain, 255));
-            }
-        }
+        const QImage photo = kyBenchPhoto(kPhotoSize, 12345);
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);

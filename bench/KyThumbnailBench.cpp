@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include "KyBenchMedianReporter.h"
+#include "KyBenchPhoto.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,25 +48,6 @@ const int kSizeClasses[] = {160, 500, 1000, 2000};
 
 // 6, 12, 16 and 24 megapixels at a camera's 3:2 and 4:3.
 const QSize kPhotoSizes[] = {{3000, 2000}, {4000, 3000}, {4896, 3264}, {6000, 4000}};
-
-// Gradients with grain and texture, so that the encoder and the decoder do
-// the work a camera file gives them (about 3 bits per pixel at quality 90).
-QImage makePhoto(const QSize &size, quint32 seed)
-{
-    QImage photo(size, QImage::Format_RGB32);
-    quint32 noise = seed;
-    for (int y = 0; y < photo.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = int(noise >> 28) - 8;
-            line[x] = qRgb(qBound(0, x * 255 / photo.width() + grain, 255),
-                           qBound(0, y * 255 / photo.height() + grain, 255),
-                           qBound(0, 128 + ((x ^ y) & 63) + grain, 255));
-        }
-    }
-    return photo;
-}
 
 QByteArray encodeJpeg(const QImage &image, int quality)
 {
@@ -101,7 +83,7 @@ struct BenchPhotos
     {
         quint32 seed = 12345;
         for (const QSize &size : kPhotoSizes) {
-            const QImage photo = makePhoto(size, seed++);
+            const QImage photo = kyBenchPhoto(size, seed++);
             const QString path = dir.filePath(QStringLiteral("photo%1x%2.jpg").arg(size.width()).arg(size.height()));
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(encodeJpeg(photo, 90)) <= 0)

@@ -70,21 +70,6 @@ QString loaderExiftool(const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// Mean difference per channel of two pictures of one size.
-double loaderMeanDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 255.0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
 
 // Opens the loader's protected steps to the tests.
 class KyImageLoaderProbe : public KyImageLoader
@@ -382,12 +367,12 @@ TEST_P(KyImageLoaderOrientationTest, comesOutUprightAtItsShownSize)
     EXPECT_EQ(loader->unrotatedSize(stored), code >= 5 ? QSize(80, 40) : QSize(40, 80));
 
     const QImage shown = loader->drawable(stored, QSize(), IMAGE_OPTION_NONE).image();
-    EXPECT_LT(loaderMeanDifference(shown, expected), 12.0);
+    EXPECT_LT(KyTest::meanColourDifference(shown, expected), 12.0);
 
     // A request is turned like the picture: the result fits the request.
     const QImage fitted = loader->drawable(stored, QSize(40, 20), IMAGE_OPTION_NONE).image();
     EXPECT_EQ(fitted.size(), QSize(10, 20));
-    EXPECT_LT(loaderMeanDifference(fitted, expected.scaled(10, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+    EXPECT_LT(KyTest::meanColourDifference(fitted, expected.scaled(10, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
               25.0);
 
     // Unturned: as stored, with the request taken as it is.
@@ -554,7 +539,7 @@ TEST_F(KyImageLoaderFileTest, softRotateTurnsThroughTheMetadataOnly)
               QStringLiteral("6"));
     EXPECT_EQ(loader()->size(descriptor()), QSize(48, 64));
     // The stored pixels are the same.
-    EXPECT_LT(loaderMeanDifference(loader()->unrotatedDrawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), before),
+    EXPECT_LT(KyTest::meanColourDifference(loader()->unrotatedDrawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), before),
               1.0);
 
     ASSERT_TRUE(loader()->softRotate(descriptor(), true));
@@ -649,8 +634,8 @@ TEST_F(KyImageLoaderFileTest, anEmbeddedProfileIsConvertedToSRGBAndNeverWrittenB
         KyColorProfileConverter::instance()->convert(loaderSaturatedPicture(), adobe, false, &converted);
     ASSERT_TRUE(converted);
     const KyDrawable shown = loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE);
-    EXPECT_LT(loaderMeanDifference(shown.image(), expected), 3.0);
-    EXPECT_GT(loaderMeanDifference(shown.image(), loaderSaturatedPicture()), 5.0);
+    EXPECT_LT(KyTest::meanColourDifference(shown.image(), expected), 3.0);
+    EXPECT_GT(KyTest::meanColourDifference(shown.image(), loaderSaturatedPicture()), 5.0);
     EXPECT_EQ(shown.image().colorSpace(), QColorSpace(QColorSpace::SRgb));
     // Scaling keeps the new profile, not the old one.
     EXPECT_EQ(shown.scaled(QSize(32, 24)).image().colorSpace(), QColorSpace(QColorSpace::SRgb));
@@ -662,7 +647,7 @@ TEST_F(KyImageLoaderFileTest, anEmbeddedProfileIsConvertedToSRGBAndNeverWrittenB
     const QColorSpace reread = QImageReader(m_path).read().colorSpace();
     EXPECT_TRUE(!reread.isValid() || reread == QColorSpace(QColorSpace::SRgb));
     // Read again, the colours are what was shown.
-    EXPECT_LT(loaderMeanDifference(loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), expected), 3.0);
+    EXPECT_LT(KyTest::meanColourDifference(loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), expected), 3.0);
 
     // The same into a buffer.
     QBuffer buffer;
@@ -681,7 +666,7 @@ TEST_F(KyImageLoaderFileTest, anAdobeRGBMarkWithoutProfileConvertsFromTheBuiltIn
     ASSERT_TRUE(loaderSaturatedPicture().save(m_path, "JPEG", 100));
     loader()->invalidateMetaData(descriptor());
     const QImage plain = loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image();
-    EXPECT_LT(loaderMeanDifference(plain, loaderSaturatedPicture()), 3.0);
+    EXPECT_LT(KyTest::meanColourDifference(plain, loaderSaturatedPicture()), 3.0);
 
     loaderExiftool({QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-InteropIndex=R03"),
                     QStringLiteral("-ColorSpace#=65535"), m_path});
@@ -689,7 +674,7 @@ TEST_F(KyImageLoaderFileTest, anAdobeRGBMarkWithoutProfileConvertsFromTheBuiltIn
     ASSERT_TRUE(loader()->copyMetaData(descriptor()).isAdobeRGB());
     const QImage expected =
         KyColorProfileConverter::instance()->convert(loaderSaturatedPicture(), loaderAdobeProfile(), false);
-    EXPECT_LT(loaderMeanDifference(loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), expected), 3.0);
+    EXPECT_LT(KyTest::meanColourDifference(loader()->drawable(descriptor(), QSize(), IMAGE_OPTION_NONE).image(), expected), 3.0);
 }
 
 // Threads decode turned photos at several sizes, some through the Exif

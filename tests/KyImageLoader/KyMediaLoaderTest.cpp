@@ -265,21 +265,6 @@ TEST(KyMediaLoaderTest, clipperCutsAPhotoLoadedFromItsFile)
     EXPECT_TRUE(KyImageClipper().clipForProduction(missing, QRectF(0, 0, 10, 10), QSizeF(10, 10), 254, false).isNull());
 }
 
-// The mean difference of two pictures' colour channels, 0 to 255.
-double mediaLoaderMeanDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 255.0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
 
 // The letter F stored upright and stored turned (orientation 6): the clip is
 // given in the pixels as shown, so both cut the same part of the letter.
@@ -300,11 +285,11 @@ TEST(KyMediaLoaderTest, clipsOfATurnedPhotoAreTakenAsItIsShown)
     const QImage fromTurned =
         KyImageClipper().clipForProduction(turned, QRectF(0, 0, 40, 40), QSizeF(40, 40), 254, false);
     ASSERT_EQ(fromUpright.size(), QSize(40, 40));
-    EXPECT_LT(mediaLoaderMeanDifference(fromTurned, fromUpright), 12.0);
+    EXPECT_LT(KyTest::meanColourDifference(fromTurned, fromUpright), 12.0);
     // The lower half holds another part of the letter: the comparison tells.
     const QImage lowerHalf =
         KyImageClipper().clipForProduction(upright, QRectF(0, 40, 40, 40), QSizeF(40, 40), 254, false);
-    EXPECT_GT(mediaLoaderMeanDifference(lowerHalf, fromUpright), 12.0);
+    EXPECT_GT(KyTest::meanColourDifference(lowerHalf, fromUpright), 12.0);
 }
 
 } // namespace

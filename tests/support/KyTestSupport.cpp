@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
@@ -126,6 +127,21 @@ QDomDocument loadXml(const QString &relativePath)
     if (!document.setContent(&file, &message))
         ADD_FAILURE() << relativePath.toStdString() << ": " << message.toStdString();
     return document;
+}
+
+double meanColourDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255.0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 } // namespace KyTest

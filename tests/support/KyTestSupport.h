@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+class QImage;
+
 namespace KyTest {
 
 // Folder of the checked-in test data (tests/data), from KY_TEST_DATA_DIR.
@@ -49,5 +51,9 @@ private:
     const char *m_name;
     QByteArray m_saved;
 };
+
+// The mean difference of two pictures' red, green and blue channels, 0 to
+// 255; 255 when their sizes differ or they are null.
+double meanColourDifference(const QImage &a, const QImage &b);
 
 } // namespace KyTest

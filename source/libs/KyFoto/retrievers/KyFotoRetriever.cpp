@@ -23,3 +23,13 @@ bool KyFotoRetriever::operator==(const KyFotoRetriever &other) const
 {
     return d.constData() == other.d.constData() || *d.constData() == *other.d.constData();
 }
+
+void KyFotoRetriever::storeDrawable(const KyDrawable &drawable) const
+{
+    d.constData()->retrieverInterface().storeDrawable(drawable);
+}
+
+void KyFotoRetriever::storeMetaData(const KyFotoMetaData &metaData) const
+{
+    d.constData()->retrieverInterface().storeMetaData(metaData);
+}

@@ -4,6 +4,8 @@
 
 #include <QSharedDataPointer>
 
+class KyDrawable;
+class KyFotoMetaData;
 class KyFotoRetrieverImpl;
 class KyFotoRetrieverInterface;
 
@@ -24,6 +26,11 @@ public:
     unsigned int hash() const;
     bool operator==(const KyFotoRetriever &other) const;
     bool operator!=(const KyFotoRetriever &other) const { return !operator==(other); }
+
+    // Hand the value to the photo's own interface, which writes it where
+    // the photo lives.
+    void storeDrawable(const KyDrawable &drawable) const;
+    void storeMetaData(const KyFotoMetaData &metaData) const;
 
 private:
     QSharedDataPointer<KyFotoRetrieverImpl> d;

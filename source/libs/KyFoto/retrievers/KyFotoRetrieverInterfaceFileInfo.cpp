@@ -1,5 +1,10 @@
 #include "KyFotoRetrieverInterfaceFileInfo.h"
 
+#include "KyDrawable.h"
+#include "KyFotoMetaData.h"
+#include "KyMediaLoader.h"
+#include "KyMetaData.h"
+
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
 {
@@ -16,4 +21,16 @@ bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface
 {
     const auto *file = dynamic_cast<const KyFotoRetrieverInterfaceFileInfo *>(&other);
     return file && file->m_medium == m_medium;
+}
+
+void KyFotoRetrieverInterfaceFileInfo::storeDrawable(const KyDrawable &drawable) const
+{
+    if (!drawable.isNull())
+        KyMediaLoader::instance()->save(m_medium, drawable);
+}
+
+void KyFotoRetrieverInterfaceFileInfo::storeMetaData(const KyFotoMetaData &metaData) const
+{
+    if (metaData.isValid())
+        KyMediaLoader::instance()->save(m_medium, metaData.metaData());
 }

@@ -14,6 +14,10 @@ public:
     KyFotoRetrieverInterface *clone() const override;
     bool operator==(const KyFotoRetrieverInterface &other) const override;
     unsigned int hash() const override { return m_medium.hash(); }
+    // Through the media loader, which replaces the file in one step; a null
+    // drawable or empty metadata writes nothing.
+    void storeDrawable(const KyDrawable &drawable) const override;
+    void storeMetaData(const KyFotoMetaData &metaData) const override;
 
     KyMediaDescriptor medium() const { return m_medium; }
 

@@ -2,10 +2,13 @@
 
 #include "kyfoto_export.h"
 
+class KyFotoRetrieverData;
+class QSize;
+
 // Reads and writes one photo's data where the photo lives; every key kind
 // makes its own. Owned by exactly one retriever record, which clones it
-// before a change. Reading and writing join when the retrieved-data classes
-// land; until then an interface names its photo's source and compares.
+// before a change. Reading goes through the retrieved-data objects it makes;
+// writing joins later.
 class KYFOTO_EXPORT KyFotoRetrieverInterface
 {
 public:
@@ -18,4 +21,7 @@ public:
     virtual KyFotoRetrieverInterface *clone() const = 0;
     virtual bool operator==(const KyFotoRetrieverInterface &other) const = 0;
     virtual unsigned int hash() const = 0;
+    // The data of the photo at that size (-1 x -1: its own resolution); the
+    // caller owns it. Null when this kind of photo cannot be read yet.
+    virtual KyFotoRetrieverData *retrieve(const QSize &size) const;
 };

@@ -1,5 +1,7 @@
 #include "KyFotoRetrieverInterfaceFileInfo.h"
 
+#include "KyFotoRetrieverDataFileInfo.h"
+
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
 {
@@ -16,4 +18,9 @@ bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface
 {
     const auto *file = dynamic_cast<const KyFotoRetrieverInterfaceFileInfo *>(&other);
     return file && file->m_medium == m_medium;
+}
+
+KyFotoRetrieverData *KyFotoRetrieverInterfaceFileInfo::retrieve(const QSize &) const
+{
+    return new KyFotoRetrieverDataFileInfo(m_medium);
 }

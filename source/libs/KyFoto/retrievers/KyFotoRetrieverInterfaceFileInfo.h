@@ -14,6 +14,7 @@ public:
     KyFotoRetrieverInterface *clone() const override;
     bool operator==(const KyFotoRetrieverInterface &other) const override;
     unsigned int hash() const override { return m_medium.hash(); }
+    KyFotoRetrieverData *retrieve(const QSize &size) const override;
 
     KyMediaDescriptor medium() const { return m_medium; }
 

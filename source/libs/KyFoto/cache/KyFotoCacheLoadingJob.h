@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KyBackgroundJob.h"
+#include "KyBackgroundJobModifyFoto.h"
 #include "KyBackgroundJobPriority.h"
 #include "KyCachingOption.h"
 #include "KyFoto.h"
@@ -12,7 +12,7 @@
 // Decodes one photo at one size into the drawable cache. Equal requests give
 // equal jobs (photo, size and key; not option or priority), so the job
 // manager runs one of them.
-class KYFOTO_EXPORT KyFotoCacheLoadingJob : public KyBackgroundJob
+class KYFOTO_EXPORT KyFotoCacheLoadingJob : public KyBackgroundJobModifyFoto
 {
 public:
     KyFotoCacheLoadingJob(const KyFoto &foto, const QSize &sizeToLoad, const KyFotoCacheKey &key,
@@ -23,25 +23,20 @@ public:
     ~KyFotoCacheLoadingJob() override;
 
     KyBackgroundJob *clone() const override;
-    // The photo's.
-    KyResourceIDSet resources() const override;
     // Below the immediate priority, only while somebody still waits for the
     // photo: a view that scrolled on does not pay for what it no longer
     // shows. Always true.
     bool doStuff() const override;
     bool operator==(const KyBackgroundJob &other) const override;
-    // The photo's.
-    uint hash() const override;
     // A photo whose data is still being made is not decoded too early,
     // unless the request follows copies to the photo whose data exists.
     bool isReady() const override;
 
-    KyFoto foto() const { return m_foto; }
+    KyFoto foto() const { return targetFoto(); }
     QSize sizeToLoad() const { return m_sizeToLoad; }
     KyFotoCacheKey key() const { return m_key; }
 
 private:
-    KyFoto m_foto;
     QSize m_sizeToLoad;
     KyFotoCacheKey m_key;
     KyCachingOption m_option;

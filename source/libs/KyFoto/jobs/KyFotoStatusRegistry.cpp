@@ -1,10 +1,15 @@
 #include "KyFotoStatusRegistry.h"
 
+#include "KyPlatformIndependent.h"
+
 #include <QMutexLocker>
 
 KyFotoStatusRegistry::KyFotoStatusRegistry() = default;
+
 KyFotoStatusRegistry::~KyFotoStatusRegistry() = default;
 
+// Reading does not record: asking about every photo once must not grow the
+// table, and an absent record reads as a fresh one.
 KyFotoStatusRegistry::Record KyFotoStatusRegistry::record(const KyFoto &foto) const
 {
     QMutexLocker locker(&m_lock);
@@ -29,12 +34,20 @@ bool KyFotoStatusRegistry::isFotoUnhealthy(const KyFoto &foto) const
     return !foto.isValid() || fotoHealth(foto) != FOTO_HEALTH_HEALTHY;
 }
 
-int KyFotoStatusRegistry::manifestationStatus(const KyFoto &foto) const
+void KyFotoStatusRegistry::invalidate(const KyFoto &foto)
 {
-    return foto.isValid() ? record(foto).manifestation : int(MANIFESTATION_NONE);
+    QMutexLocker locker(&m_lock);
+    m_records.remove(foto);
 }
 
-void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, int status)
+KyFotoManifestationStatus KyFotoStatusRegistry::manifestationStatus(const KyFoto &foto) const
+{
+    if (!foto.isValid())
+        return FOTO_MANIFESTATION_NONE;
+    return record(foto).manifestation;
+}
+
+void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status)
 {
     if (!foto.isValid())
         return;
@@ -44,16 +57,16 @@ void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, int status
 
 bool KyFotoStatusRegistry::isManifestated(const KyFoto &foto) const
 {
-    return foto.isValid() && record(foto).manifestation == MANIFESTATION_DONE;
+    return manifestationStatus(foto) == FOTO_MANIFESTATION_MANIFESTED;
 }
 
 bool KyFotoStatusRegistry::isWaitingForManifestation(const KyFoto &foto) const
 {
-    return foto.isValid() && record(foto).manifestation == MANIFESTATION_WAITING;
+    return manifestationStatus(foto) == FOTO_MANIFESTATION_WAITING;
 }
 
-void KyFotoStatusRegistry::invalidate(const KyFoto &foto)
+void KyFotoStatusRegistry::waitForManifestation(const KyFoto &foto) const
 {
-    QMutexLocker locker(&m_lock);
-    m_records.remove(foto);
+    while (isWaitingForManifestation(foto))
+        KyPlatformIndependent::instance()->pause(100);
 }

@@ -13,6 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,11 +40,11 @@ QStringList copyTestLeftovers(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(QStringLiteral("^\\.")));
 }
 
-KyFotoManifestationStatus runCopy(const KyFoto &source, const KyFoto &target,
+int runCopy(const KyFoto &source, const KyFoto &target,
                                   const KyMediaFormat &preferred = KyMediaFormat(MEDIA_FORMAT_UNKNOWN),
                                   bool fixCreationTime = false)
 {
-    KyFotoStatusRegistry::instance()->setManifestationStatus(target, FOTO_MANIFESTATION_WAITING);
+    KyFotoStatusRegistry::instance()->setManifestationStatus(target, KyFotoStatusRegistry::MANIFESTATION_WAITING);
     // The immediate priority has run the job when schedule returns.
     const KyBackgroundTask task = KyBackgroundJobManager::instance()->schedule(
         KyBackgroundJobCopyFoto(source, target, preferred, fixCreationTime), BACKGROUND_JOB_PRIORITY_IMMEDIATE);
@@ -109,7 +113,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, SameKindOfFileIsCopiedByteForByteWhatever_Th
     QDir().mkpath(path("out"));
     const KyFoto target(QFileInfo(path("out/photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), FOTO_MANIFESTATION_MANIFESTED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
     EXPECT_EQ(copyTestBytes(target.localFilePath()), copyTestBytes(source));
     EXPECT_TRUE(copyTestLeftovers(path("out")).isEmpty());
 }
@@ -119,7 +123,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, OtherKindOfFileIsRecodedIntoTheTargetsFormat
     const QString source = dataCopy(QStringLiteral("images/formats/quadrants.png"), QStringLiteral("photo.png"));
     const KyFoto target(QFileInfo(path("photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), FOTO_MANIFESTATION_MANIFESTED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
     const QByteArray written = copyTestBytes(target.localFilePath());
     EXPECT_TRUE(written.startsWith("\xFF\xD8")) << "not a JPEG";
     EXPECT_EQ(QImage(target.localFilePath()).size(), QImage(source).size());
@@ -136,16 +140,16 @@ TEST_F(KyBackgroundJobCopyFotoTest, FileInTheWayIsReplacedOnlyWhenItLooksLikeAnE
     QByteArray sameSize(original.size(), 'x');
     copyTestWrite(path("out/photo.jpg"), sameSize);
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/photo.jpg")))),
-              FOTO_MANIFESTATION_MANIFESTED);
+              KyFotoStatusRegistry::MANIFESTATION_DONE);
     EXPECT_EQ(copyTestBytes(path("out/photo.jpg")), original);
 
     // Another size, or another base name: the user's file stays.
     const QByteArray otherSize("someone else's file");
     copyTestWrite(path("out/taken.jpg"), otherSize);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/taken.jpg")))), FOTO_MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/taken.jpg")))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(path("out/taken.jpg")), otherSize);
     copyTestWrite(path("out/other.jpg"), sameSize);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/other.jpg")))), FOTO_MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/other.jpg")))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(path("out/other.jpg")), sameSize);
     EXPECT_TRUE(copyTestLeftovers(path("out")).isEmpty());
 }
@@ -158,20 +162,20 @@ TEST_F(KyBackgroundJobCopyFotoTest, FailuresEndInTheFailedStatusAndLeaveTheTarge
 
     // A preferred format the target cannot take writes nothing.
     const KyFoto unwritten(QFileInfo(path("unwritten.jpg")));
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), unwritten, KyMediaFormat(MEDIA_FORMAT_MP4)), FOTO_MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), unwritten, KyMediaFormat(MEDIA_FORMAT_MP4)), KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_FALSE(QFileInfo::exists(unwritten.localFilePath()));
 
     // A source that cannot be recoded keeps an existing target whole.
     const QString kept = path("kept.jpg");
     copyTestWrite(kept, QByteArray("the user's earlier bytes"));
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(broken)), KyFoto(QFileInfo(kept))), FOTO_MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(broken)), KyFoto(QFileInfo(kept))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(kept), QByteArray("the user's earlier bytes"));
 
     // A missing source, and a target folder that does not exist.
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(path("missing.jpg"))), KyFoto(QFileInfo(path("new.jpg")))),
-              FOTO_MANIFESTATION_FAILED);
+              KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), KyFoto(QFileInfo(path("no/such/folder/photo.png")))),
-              FOTO_MANIFESTATION_FAILED);
+              KyFotoStatusRegistry::MANIFESTATION_FAILED);
     EXPECT_TRUE(copyTestLeftovers(m_dir.path()).isEmpty());
 }
 
@@ -182,7 +186,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, ReadOnlySourceGivesAWritableCopy)
     QDir().mkpath(path("out"));
     const KyFoto target(QFileInfo(path("out/photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), FOTO_MANIFESTATION_MANIFESTED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
     const QFileDevice::Permissions permissions = QFile::permissions(target.localFilePath());
     EXPECT_TRUE(permissions.testFlag(QFileDevice::WriteOwner));
     EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadOther));
@@ -203,20 +207,86 @@ TEST_F(KyBackgroundJobCopyFotoTest, CreationTimeFixPrefersThePictureTakenTime)
 
     const KyFoto datedCopy(QFileInfo(path("out/dated.jpg")));
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(dated)), datedCopy, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), true),
-              FOTO_MANIFESTATION_MANIFESTED);
+              KyFotoStatusRegistry::MANIFESTATION_DONE);
     EXPECT_EQ(KyCTime(datedCopy.localFilePath()).dateTime(), taken);
 
     const KyFoto undatedCopy(QFileInfo(path("out/undated.jpg")));
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(undated)), undatedCopy, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), true),
-              FOTO_MANIFESTATION_MANIFESTED);
+              KyFotoStatusRegistry::MANIFESTATION_DONE);
     EXPECT_EQ(KyCTime(undatedCopy.localFilePath()).dateTime(), sourceTime);
 
     // Without the fix the copy is new.
     const KyFoto plainCopy(QFileInfo(path("out/plain.jpg")));
     const QString plainSource = dataCopy(QStringLiteral("images/formats/quadrants.jpg"), QStringLiteral("in/plain.jpg"));
     KyCTime(sourceTime).writeTo(plainSource);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(plainSource)), plainCopy), FOTO_MANIFESTATION_MANIFESTED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(plainSource)), plainCopy), KyFotoStatusRegistry::MANIFESTATION_DONE);
     EXPECT_NE(KyCTime(plainCopy.localFilePath()).dateTime(), sourceTime);
+}
+
+} // namespace
+
+namespace {
+
+// Threads schedule copies of the same few photos onto the same few targets
+// while others read the statuses: equal jobs merge, jobs on one target never
+// overlap, and every target ends whole and manifested.
+TEST(KyBackgroundJobCopyFotoStress, ManyThreadsCopyingOntoSharedTargets)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList data = {QStringLiteral("images/formats/quadrants.jpg"), QStringLiteral("images/goexif/sample1.jpg"),
+                              QStringLiteral("images/formats/quadrants.png")};
+    QList<KyFoto> sources;
+    QList<KyFoto> targets;
+    // One base name on both sides, so that a repeated copy takes the one
+    // before for its own and replaces it.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("in")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    for (int i = 0; i < data.size(); ++i) {
+        const QString from = dir.filePath(QStringLiteral("in/photo%1.%2").arg(i).arg(QFileInfo(data[i]).suffix()));
+        ASSERT_TRUE(QFile::copy(KyTest::dataFile(data[i]), from));
+        sources.append(KyFoto(QFileInfo(from)));
+        // The PNG goes to a JPEG target, so the recoding path runs too.
+        targets.append(KyFoto(QFileInfo(dir.filePath(QStringLiteral("out/photo%1.jpg").arg(i)))));
+    }
+
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop.load()) {
+            for (const KyFoto &target : targets)
+                KyFotoStatusRegistry::instance()->manifestationStatus(target);
+        }
+    });
+    std::vector<std::thread> schedulers;
+    for (int t = 0; t < 6; ++t) {
+        schedulers.emplace_back([&, t] {
+            QList<KyBackgroundTask> tasks;
+            for (int round = 0; round < 10; ++round) {
+                const int i = (t + round) % int(targets.size());
+                const int priority = round % 3 == 0 ? BACKGROUND_JOB_PRIORITY_IMMEDIATE : BACKGROUND_JOB_PRIORITY_NORMAL;
+                tasks.append(KyBackgroundJobManager::instance()->schedule(
+                    KyBackgroundJobCopyFoto(sources[i], targets[i], KyMediaFormat(MEDIA_FORMAT_UNKNOWN), false),
+                    priority));
+            }
+            for (const KyBackgroundTask &task : tasks)
+                task.wait(60000);
+        });
+    }
+    for (std::thread &scheduler : schedulers)
+        scheduler.join();
+    stop.store(true);
+    reader.join();
+
+    for (int i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(targets[i].localFilePath().toStdString());
+        EXPECT_EQ(KyFotoStatusRegistry::instance()->manifestationStatus(targets[i]),
+                  KyFotoStatusRegistry::MANIFESTATION_DONE);
+        if (i < 2)
+            EXPECT_EQ(copyTestBytes(targets[i].localFilePath()), copyTestBytes(sources[i].localFilePath()));
+        else
+            EXPECT_FALSE(QImage(targets[i].localFilePath()).isNull());
+    }
+    EXPECT_TRUE(copyTestLeftovers(dir.filePath(QStringLiteral("out"))).isEmpty());
 }
 
 } // namespace

@@ -41,12 +41,12 @@ void KyFotoAccess::setFotoHealth(const KyFoto &foto, KyFotoHealth health)
     KyFotoStatusRegistry::instance()->setFotoHealth(foto, health);
 }
 
-KyFotoManifestationStatus KyFotoAccess::manifestationStatus(const KyFoto &foto)
+int KyFotoAccess::manifestationStatus(const KyFoto &foto)
 {
     return KyFotoStatusRegistry::instance()->manifestationStatus(foto);
 }
 
-void KyFotoAccess::setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status)
+void KyFotoAccess::setManifestationStatus(const KyFoto &foto, int status)
 {
     KyFotoStatusRegistry::instance()->setManifestationStatus(foto, status);
 }

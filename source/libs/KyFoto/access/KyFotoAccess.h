@@ -2,7 +2,6 @@
 
 #include "KyBackgroundJobPriority.h"
 #include "KyFotoHealth.h"
-#include "KyFotoManifestationStatus.h"
 #include "kyfoto_export.h"
 
 class KyCachingOption;
@@ -32,11 +31,11 @@ public:
     // the mask, else the null photo.
     static KyFoto parent(const KyFoto &foto, const KyFotoRelationshipNature &mask);
 
-    // The photo status registry's records.
+    // The photo status registry's records (KyFotoStatusRegistry::ManifestationStatus).
     static KyFotoHealth fotoHealth(const KyFoto &foto);
     static void setFotoHealth(const KyFoto &foto, KyFotoHealth health);
-    static KyFotoManifestationStatus manifestationStatus(const KyFoto &foto);
-    static void setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status);
+    static int manifestationStatus(const KyFoto &foto);
+    static void setManifestationStatus(const KyFoto &foto, int status);
     static bool isManifestated(const KyFoto &foto);
     static bool isWaitingForManifestation(const KyFoto &foto);
 };

@@ -10,6 +10,7 @@
 #include "KyMediaLoader.h"
 #include "KyMetaData.h"
 #include "KyMonolithFile.h"
+#include "KyPlatformIndependent.h"
 #include "KySavingFile.h"
 
 #include <QBuffer>
@@ -148,7 +149,7 @@ void KyBackgroundJobCopyFoto::copy(const KyFoto &source, const KyFoto &target) c
         }
     }
     KyFotoStatusRegistry::instance()->setManifestationStatus(
-        target, copied ? FOTO_MANIFESTATION_MANIFESTED : FOTO_MANIFESTATION_FAILED);
+        target, copied ? KyFotoStatusRegistry::MANIFESTATION_DONE : KyFotoStatusRegistry::MANIFESTATION_FAILED);
 }
 
 bool KyBackgroundJobCopyFoto::isFastCopyPossible(const KyFoto &source, const KyFoto &target) const
@@ -224,7 +225,8 @@ void KyBackgroundJobCopyFoto::fixCreationTimeBasedOnMetaData(const QFileInfo &fi
 
 void KyBackgroundJobCopyFoto::ensureManifestation(const KyFoto &foto)
 {
-    KyFotoStatusRegistry::instance()->waitForManifestation(foto);
+    while (KyFotoStatusRegistry::instance()->isWaitingForManifestation(foto))
+        KyPlatformIndependent::instance()->pause(100);
 }
 
 QByteArray KyBackgroundJobCopyFoto::sourceContent(const KyFoto &source, const KyMediaFormat &format)

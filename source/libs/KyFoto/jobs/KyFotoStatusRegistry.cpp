@@ -1,7 +1,5 @@
 #include "KyFotoStatusRegistry.h"
 
-#include "KyPlatformIndependent.h"
-
 #include <QMutexLocker>
 
 KyFotoStatusRegistry::KyFotoStatusRegistry() = default;
@@ -40,14 +38,14 @@ void KyFotoStatusRegistry::invalidate(const KyFoto &foto)
     m_records.remove(foto);
 }
 
-KyFotoManifestationStatus KyFotoStatusRegistry::manifestationStatus(const KyFoto &foto) const
+int KyFotoStatusRegistry::manifestationStatus(const KyFoto &foto) const
 {
     if (!foto.isValid())
-        return FOTO_MANIFESTATION_NONE;
+        return MANIFESTATION_NONE;
     return record(foto).manifestation;
 }
 
-void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status)
+void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, int status)
 {
     if (!foto.isValid())
         return;
@@ -57,16 +55,10 @@ void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, KyFotoMani
 
 bool KyFotoStatusRegistry::isManifestated(const KyFoto &foto) const
 {
-    return manifestationStatus(foto) == FOTO_MANIFESTATION_MANIFESTED;
+    return manifestationStatus(foto) == MANIFESTATION_DONE;
 }
 
 bool KyFotoStatusRegistry::isWaitingForManifestation(const KyFoto &foto) const
 {
-    return manifestationStatus(foto) == FOTO_MANIFESTATION_WAITING;
-}
-
-void KyFotoStatusRegistry::waitForManifestation(const KyFoto &foto) const
-{
-    while (isWaitingForManifestation(foto))
-        KyPlatformIndependent::instance()->pause(100);
+    return manifestationStatus(foto) == MANIFESTATION_WAITING;
 }

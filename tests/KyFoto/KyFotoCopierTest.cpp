@@ -124,8 +124,9 @@ TEST_F(KyFotoCopierTest, CancelEndsTheWaitWithOrWithoutAnErrorHistory)
         copier.progress()->cancel();
         const bool finished = finishesWithin(waiting, stuck, 10);
         EXPECT_TRUE(finished) << "the wait went on after the cancel";
-        if (finished)
+        if (finished) {
             EXPECT_FALSE(waiting.get());
+        }
         if (withHistory) {
             ASSERT_EQ(history.events().size(), 1);
             EXPECT_EQ(history.events().first().type(), KyErrorType::CancelledByUser);

@@ -179,6 +179,35 @@ TEST_F(KyBackgroundJobCopyFotoTest, FailuresEndInTheFailedStatusAndLeaveTheTarge
     EXPECT_TRUE(copyTestLeftovers(m_dir.path()).isEmpty());
 }
 
+TEST_F(KyBackgroundJobCopyFotoTest, RecodingWaitsForItsSourceUntilItArrivesOrTheJobIsCancelled)
+{
+    const QString png = dataCopy(QStringLiteral("images/formats/quadrants.png"), QStringLiteral("photo.png"));
+    const KyFoto source{QFileInfo(png)};
+    auto *status = KyFotoStatusRegistry::instance();
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "source arrives");
+        const KyFoto target(QFileInfo(path(cancel ? "cancelled.jpg" : "arrived.jpg")));
+        status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+        status->setManifestationStatus(target, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+        const KyBackgroundTask task = KyBackgroundJobManager::instance()->schedule(
+            KyBackgroundJobCopyFoto(source, target, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), false),
+            BACKGROUND_JOB_PRIORITY_NORMAL);
+        EXPECT_FALSE(task.wait(400)) << "the copy did not wait for its source";
+        if (cancel)
+            task.cancel();
+        else
+            status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_DONE);
+        const bool finished = task.wait(10000);
+        // Never leave a worker waiting behind the test.
+        status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_DONE);
+        ASSERT_TRUE(finished || task.wait(10000));
+        EXPECT_TRUE(finished) << "the job went on waiting";
+        EXPECT_EQ(status->manifestationStatus(target), cancel ? KyFotoStatusRegistry::MANIFESTATION_FAILED
+                                                             : KyFotoStatusRegistry::MANIFESTATION_DONE);
+        EXPECT_EQ(QFileInfo::exists(target.localFilePath()), !cancel);
+    }
+}
+
 TEST_F(KyBackgroundJobCopyFotoTest, ReadOnlySourceGivesAWritableCopy)
 {
     const QString source = dataCopy(QStringLiteral("images/formats/quadrants.jpg"), QStringLiteral("in/photo.jpg"));

@@ -190,7 +190,8 @@ QString KyBackgroundJobCopyFoto::normalizeSuffix(const QString &path)
 
 bool KyBackgroundJobCopyFoto::copySlow(const KyFoto &source, const KyFoto &target) const
 {
-    ensureManifestation(source);
+    if (!ensureManifestation(source))
+        return false;
     const KyMediaFormat format = findTargetMediaFormat(target);
     if (format == MEDIA_FORMAT_UNKNOWN || !target.isLocalFile())
         return false;
@@ -223,10 +224,14 @@ void KyBackgroundJobCopyFoto::fixCreationTimeBasedOnMetaData(const QFileInfo &fi
         KyCTime(taken).writeTo(file.absoluteFilePath());
 }
 
-void KyBackgroundJobCopyFoto::ensureManifestation(const KyFoto &foto)
+bool KyBackgroundJobCopyFoto::ensureManifestation(const KyFoto &foto) const
 {
-    while (KyFotoStatusRegistry::instance()->isWaitingForManifestation(foto))
+    while (KyFotoStatusRegistry::instance()->isWaitingForManifestation(foto)) {
+        if (isCancelled())
+            return false;
         KyPlatformIndependent::instance()->pause(100);
+    }
+    return true;
 }
 
 QByteArray KyBackgroundJobCopyFoto::sourceContent(const KyFoto &source, const KyMediaFormat &format)

@@ -53,7 +53,9 @@ protected:
     // Null bytes fail; an existing file is replaced whole.
     bool writeBytesToTargetFile(const QByteArray &bytes, const QFileInfo &target) const;
     static void fixCreationTimeBasedOnMetaData(const QFileInfo &file);
-    static void ensureManifestation(const KyFoto &foto);
+    // False when the job was cancelled first: a source that never arrives
+    // must not hold a worker for ever.
+    bool ensureManifestation(const KyFoto &foto) const;
     // The source's content in the format: its own bytes when it is in that
     // format already, else its full picture encoded in it with its metadata.
     // Null when the source is no local file or cannot be decoded.

@@ -28,3 +28,13 @@ KyFotoRetrieverData *KyFotoRetriever::retrieve(const QSize &size) const
 {
     return d.constData()->retrieverInterface().retrieve(size);
 }
+
+void KyFotoRetriever::storeDrawable(const KyDrawable &drawable) const
+{
+    d.constData()->retrieverInterface().storeDrawable(drawable);
+}
+
+void KyFotoRetriever::storeMetaData(const KyFotoMetaData &metaData) const
+{
+    d.constData()->retrieverInterface().storeMetaData(metaData);
+}

@@ -7,6 +7,8 @@
 class QSize;
 
 class KyFotoRetrieverData;
+class KyDrawable;
+class KyFotoMetaData;
 class KyFotoRetrieverImpl;
 class KyFotoRetrieverInterface;
 
@@ -30,6 +32,11 @@ public:
     // the caller; null when this kind of photo cannot be read yet.
     KyFotoRetrieverData *retrieve(const QSize &size) const;
     bool operator!=(const KyFotoRetriever &other) const { return !operator==(other); }
+
+    // Hand the value to the photo's own interface, which writes it where
+    // the photo lives.
+    void storeDrawable(const KyDrawable &drawable) const;
+    void storeMetaData(const KyFotoMetaData &metaData) const;
 
 private:
     QSharedDataPointer<KyFotoRetrieverImpl> d;

@@ -6,3 +6,11 @@ KyFotoRetrieverData *KyFotoRetrieverInterface::retrieve(const QSize &) const
 {
     return nullptr;
 }
+
+void KyFotoRetrieverInterface::storeDrawable(const KyDrawable &) const
+{
+}
+
+void KyFotoRetrieverInterface::storeMetaData(const KyFotoMetaData &) const
+{
+}

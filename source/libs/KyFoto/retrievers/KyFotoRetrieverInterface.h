@@ -4,11 +4,13 @@
 
 class KyFotoRetrieverData;
 class QSize;
+class KyDrawable;
+class KyFotoMetaData;
 
 // Reads and writes one photo's data where the photo lives; every key kind
 // makes its own. Owned by exactly one retriever record, which clones it
-// before a change. Reading goes through the retrieved-data objects it makes;
-// writing joins later.
+// before a change. Reading goes through the retrieved-data objects it makes,
+// writing through the store operations.
 class KYFOTO_EXPORT KyFotoRetrieverInterface
 {
 public:
@@ -24,4 +26,9 @@ public:
     // The data of the photo at that size (-1 x -1: its own resolution); the
     // caller owns it. Null when this kind of photo cannot be read yet.
     virtual KyFotoRetrieverData *retrieve(const QSize &size) const;
+
+    // Write where the photo lives, from any thread. A kind of photo that
+    // cannot be written keeps the defaults, which write nothing.
+    virtual void storeDrawable(const KyDrawable &drawable) const;
+    virtual void storeMetaData(const KyFotoMetaData &metaData) const;
 };

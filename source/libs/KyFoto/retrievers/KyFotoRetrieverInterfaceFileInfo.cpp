@@ -1,6 +1,10 @@
 #include "KyFotoRetrieverInterfaceFileInfo.h"
 
 #include "KyFotoRetrieverDataFileInfo.h"
+#include "KyDrawable.h"
+#include "KyFotoMetaData.h"
+#include "KyMediaLoader.h"
+#include "KyMetaData.h"
 
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
@@ -23,4 +27,16 @@ bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface
 KyFotoRetrieverData *KyFotoRetrieverInterfaceFileInfo::retrieve(const QSize &) const
 {
     return new KyFotoRetrieverDataFileInfo(m_medium);
+}
+
+void KyFotoRetrieverInterfaceFileInfo::storeDrawable(const KyDrawable &drawable) const
+{
+    if (!drawable.isNull())
+        KyMediaLoader::instance()->save(m_medium, drawable);
+}
+
+void KyFotoRetrieverInterfaceFileInfo::storeMetaData(const KyFotoMetaData &metaData) const
+{
+    if (metaData.isValid())
+        KyMediaLoader::instance()->save(m_medium, metaData.metaData());
 }

@@ -1,0 +1,3 @@
+#include "KyExternalRemoteDatabase.h"
+
+KyExternalRemoteDatabase::~KyExternalRemoteDatabase() = default;

@@ -1,0 +1,6 @@
+#include "KyExternalService.h"
+
+KyExternalService::KyExternalService(const QString &visibleName)
+    : m_visibleName(visibleName)
+{
+}

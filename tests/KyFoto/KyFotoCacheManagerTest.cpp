@@ -221,6 +221,24 @@ TEST_F(KyFotoCacheManagerTest, RetrieversAreKeptPerPhotoAndEvictedBelowTheirMaxi
     manager()->setRetrieverCacheSize(10000);
 }
 
+TEST_F(KyFotoCacheManagerTest, StoringAPictureCachesItAndWritesItToThePhotosFile)
+{
+    const KyFoto foto = photoFile(QStringLiteral("stored.jpg"));
+    load(foto, QSize(1000, 1000));
+    QImage red(QSize(200, 100), QImage::Format_RGB32);
+    red.fill(Qt::red);
+    manager()->storeDrawable(foto, KyDrawable(red));
+
+    KyDrawable small;
+    EXPECT_EQ(cached(foto, QSize(160, 160), &small), FOTO_CACHE_RESULT_FOUND);
+    EXPECT_EQ(small.size(), QSize(160, 80));
+    const QImage written(foto.localFilePath());
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(200, 100));
+    EXPECT_GT(qRed(written.pixel(100, 50)), 200);
+    EXPECT_LT(qGreen(written.pixel(100, 50)), 60);
+}
+
 TEST_F(KyFotoCacheManagerTest, NormalizesToTheClassSize)
 {
     EXPECT_EQ(KyFotoCacheManager::normalizeSize(QSize(600, 300)), QSize(1000, 1000));

@@ -1,6 +1,7 @@
 #include "KyFotoCacheDrawable.h"
 
 #include "KyBackgroundJobManager.h"
+#include "KyBackgroundJobStoreDrawable.h"
 #include "KyFontCreator.h"
 #include "KyFotoAccess.h"
 #include "KyFotoCacheLoadingJob.h"
@@ -172,6 +173,8 @@ void KyFotoCacheDrawable::storeDrawable(const KyFoto &foto, const KyDrawable &dr
     // thread which needs the cache would otherwise deadlock.
     for (const KyFotoCacheSizeDescription &size : ourImportantCacheSizes)
         dispatchNewAvailableBitmap(foto, size);
+    KyBackgroundJobManager::instance()->schedule(KyBackgroundJobStoreDrawable(foto, drawable),
+                                                 BACKGROUND_JOB_PRIORITY_IMMEDIATE);
 }
 
 void KyFotoCacheDrawable::remove(const KyFoto &foto)

@@ -44,7 +44,8 @@ public:
     void loadAndInsertDrawable(const KyFoto &foto, const QSize &sizeToLoad, const KyFotoCacheKey &key,
                                const KyCachingOption &option);
     // A new picture of the photo: its 160 and 500 classes are replaced by
-    // scaled copies and announced; the other classes stay.
+    // scaled copies and announced; the other classes stay. The picture is
+    // then written where the photo lives before this returns.
     void storeDrawable(const KyFoto &foto, const KyDrawable &drawable);
     // Drops all five classes of the photo and announces each, cached or not,
     // so every viewer asks again.

@@ -5,6 +5,7 @@
 #include "KyFoto.h"
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
+#include "KyFotoStatusRegistry.h"
 #include "KyImageOption.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaLoader.h"
@@ -23,4 +24,39 @@ KyDrawable KyFotoAccess::highRes(const KyFoto &foto, const KyFotoCacheSizeDescri
 KyFoto KyFotoAccess::source(const KyFoto &foto, const KyFotoRelationshipNature &nature)
 {
     return KyFotoParentChildRelationshipRegistry::instance()->source(foto, nature);
+}
+
+KyFoto KyFotoAccess::parent(const KyFoto &foto, const KyFotoRelationshipNature &mask)
+{
+    return KyFotoParentChildRelationshipRegistry::instance()->parent(foto, mask);
+}
+
+KyFotoHealth KyFotoAccess::fotoHealth(const KyFoto &foto)
+{
+    return KyFotoStatusRegistry::instance()->fotoHealth(foto);
+}
+
+void KyFotoAccess::setFotoHealth(const KyFoto &foto, KyFotoHealth health)
+{
+    KyFotoStatusRegistry::instance()->setFotoHealth(foto, health);
+}
+
+int KyFotoAccess::manifestationStatus(const KyFoto &foto)
+{
+    return KyFotoStatusRegistry::instance()->manifestationStatus(foto);
+}
+
+void KyFotoAccess::setManifestationStatus(const KyFoto &foto, int status)
+{
+    KyFotoStatusRegistry::instance()->setManifestationStatus(foto, status);
+}
+
+bool KyFotoAccess::isManifestated(const KyFoto &foto)
+{
+    return KyFotoStatusRegistry::instance()->isManifestated(foto);
+}
+
+bool KyFotoAccess::isWaitingForManifestation(const KyFoto &foto)
+{
+    return KyFotoStatusRegistry::instance()->isWaitingForManifestation(foto);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyBackgroundJobPriority.h"
+#include "KyFotoHealth.h"
 #include "kyfoto_export.h"
 
 class KyCachingOption;
@@ -26,4 +27,15 @@ public:
     // The topmost ancestor reachable through relationships of that nature,
     // or the photo itself.
     static KyFoto source(const KyFoto &foto, const KyFotoRelationshipNature &nature);
+    // The recorded parent when the relationship's nature shares a bit with
+    // the mask, else the null photo.
+    static KyFoto parent(const KyFoto &foto, const KyFotoRelationshipNature &mask);
+
+    // The photo status registry's records (KyFotoStatusRegistry::ManifestationStatus).
+    static KyFotoHealth fotoHealth(const KyFoto &foto);
+    static void setFotoHealth(const KyFoto &foto, KyFotoHealth health);
+    static int manifestationStatus(const KyFoto &foto);
+    static void setManifestationStatus(const KyFoto &foto, int status);
+    static bool isManifestated(const KyFoto &foto);
+    static bool isWaitingForManifestation(const KyFoto &foto);
 };

@@ -40,3 +40,12 @@ KyFoto KyFotoParentChildRelationshipRegistry::source(const KyFoto &foto, const K
         reached = up;
     return reached;
 }
+
+void KyFotoParentChildRelationshipRegistry::changeRelationship(const KyFoto &foto, const KyFotoRelationshipNature &from,
+                                                               const KyFotoRelationshipNature &to)
+{
+    QMutexLocker locker(&m_lock);
+    const auto found = m_parentOfChild.find(foto);
+    if (found != m_parentOfChild.end() && found->second.value() == from.value())
+        found->second = to;
+}

@@ -27,6 +27,10 @@ public:
     KyFoto parent(const KyFoto &foto, const KyFotoRelationshipNature &mask) const;
     // The topmost ancestor reachable through the mask, or the photo itself.
     KyFoto source(const KyFoto &foto, const KyFotoRelationshipNature &mask) const;
+    // The photo's relationship to its parent, when of the nature from, takes
+    // the nature to.
+    void changeRelationship(const KyFoto &foto, const KyFotoRelationshipNature &from,
+                            const KyFotoRelationshipNature &to);
 
 protected:
     KyFotoParentChildRelationshipRegistry();

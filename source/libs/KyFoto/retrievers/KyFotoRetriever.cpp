@@ -24,6 +24,11 @@ bool KyFotoRetriever::operator==(const KyFotoRetriever &other) const
     return d.constData() == other.d.constData() || *d.constData() == *other.d.constData();
 }
 
+KyFotoRetrieverData *KyFotoRetriever::retrieve(const QSize &size) const
+{
+    return d.constData()->retrieverInterface().retrieve(size);
+}
+
 void KyFotoRetriever::storeDrawable(const KyDrawable &drawable) const
 {
     d.constData()->retrieverInterface().storeDrawable(drawable);

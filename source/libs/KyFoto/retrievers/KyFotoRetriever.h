@@ -4,6 +4,9 @@
 
 #include <QSharedDataPointer>
 
+class QSize;
+
+class KyFotoRetrieverData;
 class KyDrawable;
 class KyFotoMetaData;
 class KyFotoRetrieverImpl;
@@ -25,6 +28,9 @@ public:
     // The interface's hash, without detaching.
     unsigned int hash() const;
     bool operator==(const KyFotoRetriever &other) const;
+    // The photo's data at that size (-1 x -1: its own resolution), owned by
+    // the caller; null when this kind of photo cannot be read yet.
+    KyFotoRetrieverData *retrieve(const QSize &size) const;
     bool operator!=(const KyFotoRetriever &other) const { return !operator==(other); }
 
     // Hand the value to the photo's own interface, which writes it where

@@ -2,6 +2,11 @@
 
 KyFotoRetrieverInterface::~KyFotoRetrieverInterface() = default;
 
+KyFotoRetrieverData *KyFotoRetrieverInterface::retrieve(const QSize &) const
+{
+    return nullptr;
+}
+
 void KyFotoRetrieverInterface::storeDrawable(const KyDrawable &) const
 {
 }

@@ -2,13 +2,15 @@
 
 #include "kyfoto_export.h"
 
+class KyFotoRetrieverData;
+class QSize;
 class KyDrawable;
 class KyFotoMetaData;
 
 // Reads and writes one photo's data where the photo lives; every key kind
 // makes its own. Owned by exactly one retriever record, which clones it
-// before a change. Reading and writing join when the retrieved-data classes
-// land; until then an interface names its photo's source and compares.
+// before a change. Reading goes through the retrieved-data objects it makes,
+// writing through the store operations.
 class KYFOTO_EXPORT KyFotoRetrieverInterface
 {
 public:
@@ -21,6 +23,9 @@ public:
     virtual KyFotoRetrieverInterface *clone() const = 0;
     virtual bool operator==(const KyFotoRetrieverInterface &other) const = 0;
     virtual unsigned int hash() const = 0;
+    // The data of the photo at that size (-1 x -1: its own resolution); the
+    // caller owns it. Null when this kind of photo cannot be read yet.
+    virtual KyFotoRetrieverData *retrieve(const QSize &size) const;
 
     // Write where the photo lives, from any thread. A kind of photo that
     // cannot be written keeps the defaults, which write nothing.

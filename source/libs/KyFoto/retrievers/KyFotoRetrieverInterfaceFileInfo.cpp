@@ -1,5 +1,6 @@
 #include "KyFotoRetrieverInterfaceFileInfo.h"
 
+#include "KyFotoRetrieverDataFileInfo.h"
 #include "KyDrawable.h"
 #include "KyFotoMetaData.h"
 #include "KyMediaLoader.h"
@@ -21,6 +22,11 @@ bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface
 {
     const auto *file = dynamic_cast<const KyFotoRetrieverInterfaceFileInfo *>(&other);
     return file && file->m_medium == m_medium;
+}
+
+KyFotoRetrieverData *KyFotoRetrieverInterfaceFileInfo::retrieve(const QSize &) const
+{
+    return new KyFotoRetrieverDataFileInfo(m_medium);
 }
 
 void KyFotoRetrieverInterfaceFileInfo::storeDrawable(const KyDrawable &drawable) const

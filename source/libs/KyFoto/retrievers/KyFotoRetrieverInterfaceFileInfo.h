@@ -14,6 +14,7 @@ public:
     KyFotoRetrieverInterface *clone() const override;
     bool operator==(const KyFotoRetrieverInterface &other) const override;
     unsigned int hash() const override { return m_medium.hash(); }
+    KyFotoRetrieverData *retrieve(const QSize &size) const override;
     // Through the media loader, which replaces the file in one step; a null
     // drawable or empty metadata writes nothing.
     void storeDrawable(const KyDrawable &drawable) const override;

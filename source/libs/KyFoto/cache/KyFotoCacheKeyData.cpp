@@ -1,0 +1,3 @@
+#include "KyFotoCacheKeyData.h"
+
+KyFotoCacheKeyData::~KyFotoCacheKeyData() = default;

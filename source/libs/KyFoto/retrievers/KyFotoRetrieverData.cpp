@@ -1,0 +1,3 @@
+#include "KyFotoRetrieverData.h"
+
+KyFotoRetrieverData::~KyFotoRetrieverData() = default;

@@ -4,11 +4,13 @@
 #include "KyDrawable.h"
 #include "KyFoto.h"
 #include "KyFotoCacheSizeDescription.h"
+#include "KyFotoMetaData.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoStatusRegistry.h"
 #include "KyImageOption.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaLoader.h"
+#include "KyMetaDataCache.h"
 
 KyDrawable KyFotoAccess::highRes(const KyFoto &foto, const KyFotoCacheSizeDescription &size,
                                  KyBackgroundJobPriority priority, const KyCachingOption &option)
@@ -59,4 +61,30 @@ bool KyFotoAccess::isManifestated(const KyFoto &foto)
 bool KyFotoAccess::isWaitingForManifestation(const KyFoto &foto)
 {
     return KyFotoStatusRegistry::instance()->isWaitingForManifestation(foto);
+}
+
+KyFotoMetaData KyFotoAccess::metaData(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly)
+{
+    if (!foto.isValid() || !foto.isLocalFile())
+        return KyFotoMetaData();
+    const QFileInfo file = foto.localFileInfo();
+    KyMetaDataCache *cache = KyMetaDataCache::instance();
+    const bool load = priority == BACKGROUND_JOB_PRIORITY_IMMEDIATE && !cacheOnly;
+    if (!load && !cache->contains(file))
+        return KyFotoMetaData();
+    // A file that is gone has no metadata, rather than an empty record that
+    // would read as loaded.
+    if (load && !file.exists())
+        return KyFotoMetaData();
+    return KyFotoMetaData(cache->metaData(file));
+}
+
+int KyFotoAccess::adobeRating(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly)
+{
+    return metaData(foto, priority, cacheOnly).adobeRating();
+}
+
+int KyFotoAccess::vemoRating(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly)
+{
+    return metaData(foto, priority, cacheOnly).vemoRating();
 }

@@ -8,6 +8,7 @@ class KyCachingOption;
 class KyDrawable;
 class KyFoto;
 class KyFotoCacheSizeDescription;
+class KyFotoMetaData;
 class KyFotoRelationshipNature;
 
 // The static facade through which the suite reaches a photo's content.
@@ -38,4 +39,13 @@ public:
     static void setManifestationStatus(const KyFoto &foto, int status);
     static bool isManifestated(const KyFoto &foto);
     static bool isWaitingForManifestation(const KyFoto &foto);
+
+    // The photo's metadata; empty for an invalid photo. Until the metadata
+    // cache joins, only a local file has metadata: the immediate priority
+    // reads it in the calling thread through the loader's file cache, any
+    // other request, and every cache-only one, answers from that cache alone.
+    static KyFotoMetaData metaData(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly);
+    static int adobeRating(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly);
+    // The suite's own rating.
+    static int vemoRating(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly);
 };

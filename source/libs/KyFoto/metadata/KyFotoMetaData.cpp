@@ -1,6 +1,7 @@
 #include "KyFotoMetaData.h"
 
 #include "KyMetaData.h"
+#include "KyMetaDataField.h"
 
 KyFotoMetaData::KyFotoMetaData() = default;
 
@@ -23,6 +24,26 @@ bool KyFotoMetaData::isValid() const
 KyMetaData KyFotoMetaData::metaData() const
 {
     return d ? *d : KyMetaData();
+}
+
+int KyFotoMetaData::adobeRating() const
+{
+    return d ? d->adobeRating() : 0;
+}
+
+int KyFotoMetaData::vemoRating() const
+{
+    return d ? d->vemoRating() : 0;
+}
+
+QString KyFotoMetaData::cameraMake() const
+{
+    return d ? d->read(META_DATA_FIELD_EXIF_MAKE) : QString();
+}
+
+QString KyFotoMetaData::cameraModel() const
+{
+    return d ? d->read(META_DATA_FIELD_EXIF_MODEL) : QString();
 }
 
 bool KyFotoMetaData::operator==(const KyFotoMetaData &other) const

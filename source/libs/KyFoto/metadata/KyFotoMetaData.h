@@ -2,6 +2,8 @@
 
 #include "kyfoto_export.h"
 
+#include <QString>
+
 #include <memory>
 
 class KyMetaData;
@@ -24,6 +26,12 @@ public:
     bool isValid() const;
     // The record; an empty one for the empty value.
     KyMetaData metaData() const;
+
+    // The empty value gives no rating and no camera.
+    int adobeRating() const;
+    int vemoRating() const;
+    QString cameraMake() const;
+    QString cameraModel() const;
 
     // Copies of one value are equal, as are two empty values. Two values
     // read apart are not, even when they read alike: a write of one must

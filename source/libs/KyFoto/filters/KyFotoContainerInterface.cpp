@@ -1,0 +1,3 @@
+#include "KyFotoContainerInterface.h"
+
+KyFotoContainerInterface::~KyFotoContainerInterface() = default;

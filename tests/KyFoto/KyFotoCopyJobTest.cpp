@@ -158,7 +158,8 @@ TEST_F(KyBackgroundJobCopyFotoTest, FailuresEndInTheFailedStatusAndLeaveTheTarge
 {
     const QString png = dataCopy(QStringLiteral("images/formats/quadrants.png"), QStringLiteral("photo.png"));
     const QString broken = path("broken.png");
-    copyTestWrite(broken, QByteArray("\x89PNG\r\n\x1a\n but nothing after", 28));
+    static const char truncatedPng[] = "\x89PNG\r\n\x1a\n but nothing after";
+    copyTestWrite(broken, QByteArray(truncatedPng, int(sizeof truncatedPng) - 1));
 
     // A preferred format the target cannot take writes nothing.
     const KyFoto unwritten(QFileInfo(path("unwritten.jpg")));

@@ -235,6 +235,24 @@ TEST_F(KyFotoBuilderTest, ANodeHoldingThePhotoIsItsBestSource)
               QStringList({path("top/a.jpg"), path("top/b.png")}));
 }
 
+TEST_F(KyFotoBuilderTest, BackgroundBuildsSeeWholeSearchResultsWhileTheyChange)
+{
+    BuilderRegistryProbe registry;
+    const KyFotoList first{foto("top/a.jpg")};
+    const KyFotoList second{foto("top/b.png"), foto("top/sub/c.jpg"), foto("top/sub/deeper/d.jpg")};
+    registry.setSearchResult(first);
+    QList<QFuture<KyFotoList>> futures;
+    for (int round = 0; round < 200; ++round) {
+        futures << registry.buildFotosFuture(QUrl("search:findSimilar"));
+        registry.setSearchResult(round % 2 ? first : second);
+    }
+    for (QFuture<KyFotoList> &future : futures) {
+        future.waitForFinished();
+        const KyFotoList built = future.result();
+        EXPECT_TRUE(built == first || built == second);
+    }
+}
+
 // --- local files ---------------------------------------------------------
 
 struct HandledCase {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KyFotoBuilderAbstract.h"
+
+// Named photo lists: "fotoset" URLs whose path is the list's name.
+class KYFOTO_EXPORT KyFotoBuilderFileSet : public KyFotoBuilderAbstract
+{
+    Q_OBJECT
+
+public:
+    using KyFotoBuilderAbstract::KyFotoBuilderAbstract;
+    ~KyFotoBuilderFileSet() override;
+
+    KyFotoList buildFotos(const QUrl &url) const override;
+    bool canHandle(const QUrl &url) const override;
+    QString createAlbumName(const QUrl &url) const override;
+    KyFotoSourceNode findBestMatchingSource(const KyFotoList &fotos) const override;
+    KyFotoSourceNode findBiggestMatchingSource(const KyFoto &foto) const override;
+    bool isAvailable(const KyFoto &foto) const override;
+};

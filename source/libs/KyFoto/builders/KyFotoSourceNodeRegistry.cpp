@@ -1,0 +1,16 @@
+#include "KyFotoSourceNodeRegistry.h"
+
+#include "KyFotoSourceNode.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+KyFotoSourceNodeRegistry::~KyFotoSourceNodeRegistry() = default;
+
+bool KyFotoSourceNodeRegistry::containsFoto(const KyFotoSourceNode &node, const KyFoto &foto) const
+{
+    if (!node.isValid() || !node.url().isLocalFile() || !foto.isLocalFile())
+        return false;
+    const QString folder = QDir(node.url().toLocalFile()).absolutePath();
+    return QFileInfo(foto.localFilePath()).absolutePath() == folder;
+}

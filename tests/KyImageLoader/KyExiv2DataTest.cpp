@@ -11,8 +11,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "KyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -204,9 +205,7 @@ QString dataTestJpeg(const QTemporaryDir &dir, const QString &name)
 
 bool dataTestRun(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return KyTest::runTool(program, arguments);
 }
 
 // The profile comes from the file first, from the Exif item second.

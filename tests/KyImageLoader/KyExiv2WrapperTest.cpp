@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -31,14 +33,8 @@ namespace {
 // output the wrapper must agree with.
 QString wrapperTool(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    QByteArray output;
+    return KyTest::runTool(program, arguments, &output) ? QString::fromUtf8(output).trimmed() : QString();
 }
 
 QString wrapperMakeJpeg(const QTemporaryDir &dir, const QString &name, const QSize &size = QSize(64, 48))

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -61,13 +60,9 @@ void expectQuadrants(const QImage &image)
 
 QString loaderExiftool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("exiftool"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << "exiftool failed: " << process.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    QByteArray output;
+    return KyTest::runTool(QStringLiteral("exiftool"), arguments, &output) ? QString::fromUtf8(output).trimmed()
+                                                                           : QString();
 }
 
 

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "KyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,11 +22,8 @@ namespace {
 
 void metaCacheSetAuthor(const QString &path, const QString &author)
 {
-    QProcess process;
-    process.start(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                               QStringLiteral("-Artist=") + author, path});
-    ASSERT_TRUE(process.waitForFinished(30000) && process.exitCode() == 0)
-        << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(KyTest::runTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                           QStringLiteral("-Artist=") + author, path}));
 }
 
 QString metaCachePhoto(const QTemporaryDir &dir, const QString &name, const QString &author)

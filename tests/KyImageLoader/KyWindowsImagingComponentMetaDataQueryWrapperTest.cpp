@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,14 +13,7 @@ namespace {
 
 bool queryTool(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return false;
-    }
-    return true;
+    return KyTest::runTool(program, arguments, nullptr, 60000);
 }
 
 // A 64 x 48 photo, as JPEG from Qt or as HEIC from heif-enc, with the tags

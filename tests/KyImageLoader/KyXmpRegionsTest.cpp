@@ -9,8 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "KyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,9 @@ namespace {
 // writes, and whose regions exiftool reads back as the reference.
 QByteArray regionsTool(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
+    QByteArray output;
+    KyTest::runTool(program, arguments, &output);
+    return output;
 }
 
 QString regionsMakeJpeg(const QTemporaryDir &dir, const QString &name, const QSize &size = QSize(64, 48))

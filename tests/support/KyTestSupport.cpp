@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
 #include <QThread>
 
 namespace KyTest {
@@ -127,6 +128,21 @@ QDomDocument loadXml(const QString &relativePath)
     if (!document.setContent(&file, &message))
         ADD_FAILURE() << relativePath.toStdString() << ": " << message.toStdString();
     return document;
+}
+
+bool runTool(const QString &program, const QStringList &arguments, QByteArray *output, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
 }
 
 double meanColourDifference(const QImage &a, const QImage &b)

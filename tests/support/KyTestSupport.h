@@ -52,6 +52,13 @@ private:
     QByteArray m_saved;
 };
 
+// Runs an outside program (exiftool, the exiv2 tool, heif-enc, ...) with an
+// argument list, no shell. A failed start, a timeout, a crash or a non-zero
+// exit fails the running test with the program's error output and gives
+// false; the standard output goes to *output when it is given.
+bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+             int timeoutMs = 30000);
+
 // The mean difference of two pictures' red, green and blue channels, 0 to
 // 255; 255 when their sizes differ or they are null.
 double meanColourDifference(const QImage &a, const QImage &b);

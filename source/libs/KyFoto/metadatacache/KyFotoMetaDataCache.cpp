@@ -78,7 +78,7 @@ KyFotoMetaData KyFotoMetaDataCache::loadAndInsertMetaData(const KyFoto &foto)
     quint64 startedAt = 0;
     {
         QMutexLocker locker(&m_lock);
-        ++m_loading[foto].count;
+        ++m_activity[foto].loads;
         startedAt = m_clock;
     }
     const KyFotoMetaData loaded = loadMetaData(foto);
@@ -86,10 +86,10 @@ KyFotoMetaData KyFotoMetaDataCache::loadAndInsertMetaData(const KyFoto &foto)
     std::list<KyFotoMetaData> dropped;
     {
         QMutexLocker locker(&m_lock);
-        const auto it = m_loading.find(foto);
-        const bool changed = it->changedAt > startedAt || m_clearedAt > startedAt;
-        if (--it->count == 0)
-            m_loading.erase(it);
+        const auto activity = m_activity.find(foto);
+        const bool changed = activity->changedAt > startedAt || activity->stores > 0 || m_clearedAt > startedAt;
+        --activity->loads;
+        endActivityLocked(activity);
         if (!changed && loaded.isValid()) {
             insertLocked(foto, loaded, &dropped);
             kept = m_entries.contains(foto);
@@ -102,9 +102,28 @@ KyFotoMetaData KyFotoMetaDataCache::loadAndInsertMetaData(const KyFoto &foto)
 
 void KyFotoMetaDataCache::storeMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)
 {
-    insertMetaData(foto, metaData);
+    {
+        std::list<KyFotoMetaData> dropped;
+        QMutexLocker locker(&m_lock);
+        Activity &activity = m_activity[foto];
+        ++activity.stores;
+        activity.changedAt = ++m_clock;
+        if (metaData.isValid())
+            insertLocked(foto, metaData, &dropped);
+        else
+            removeLocked(foto, &dropped);
+        locker.unlock();
+    }
     KyFotoChangeDispatcher::instance()->dispatchMetadataAvailable(foto);
+    // The immediate priority writes before schedule returns. Until then a
+    // load may still read the file as it was, and after it a load that began
+    // meanwhile may have: neither is kept.
     schedule(KyBackgroundJobStoreMetaData(foto, metaData), BACKGROUND_JOB_PRIORITY_IMMEDIATE);
+    QMutexLocker locker(&m_lock);
+    const auto activity = m_activity.find(foto);
+    --activity->stores;
+    activity->changedAt = ++m_clock;
+    endActivityLocked(activity);
 }
 
 void KyFotoMetaDataCache::invalidate(const KyFoto &foto)
@@ -251,7 +270,13 @@ void KyFotoMetaDataCache::evictLocked(int room, std::list<KyFotoMetaData> *dropp
 
 void KyFotoMetaDataCache::noteChangeLocked(const KyFoto &foto)
 {
-    const auto it = m_loading.find(foto);
-    if (it != m_loading.end())
-        it->changedAt = ++m_clock;
+    const auto activity = m_activity.find(foto);
+    if (activity != m_activity.end())
+        activity->changedAt = ++m_clock;
+}
+
+void KyFotoMetaDataCache::endActivityLocked(QHash<KyFoto, Activity>::iterator activity)
+{
+    if (activity->loads == 0 && activity->stores == 0)
+        m_activity.erase(activity);
 }

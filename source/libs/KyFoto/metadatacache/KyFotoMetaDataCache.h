@@ -27,9 +27,9 @@ class KyBackgroundJob;
 //
 // A load reads the photo without the lock; a value it brings back is kept
 // only when nothing happened to that photo meanwhile (an invalidation, a
-// stored or inserted value, a removal, a clearing). Otherwise it would
-// overwrite the newer value, or bring back what the file held before it
-// changed.
+// stored or inserted value, a removal, a clearing) and no write of it is
+// under way. Otherwise it would overwrite the newer value, or bring back
+// what the file held before it changed.
 //
 // Every entry counts 1 whatever it holds, and the count is bounded: the
 // default keeps to a share of this machine's memory.
@@ -98,10 +98,12 @@ private:
         KyFotoMetaData value;
         std::list<KyFoto>::iterator recency;
     };
-    // Loads of one photo in progress, and when that photo last changed.
-    struct Loading
+    // Loads and writes of one photo in progress, and when that photo last
+    // changed; kept only while something is in progress.
+    struct Activity
     {
-        int count = 0;
+        int loads = 0;
+        int stores = 0;
         quint64 changedAt = 0;
     };
 
@@ -111,13 +113,14 @@ private:
     bool removeLocked(const KyFoto &foto, std::list<KyFotoMetaData> *dropped);
     void evictLocked(int room, std::list<KyFotoMetaData> *dropped);
     void noteChangeLocked(const KyFoto &foto);
+    void endActivityLocked(QHash<KyFoto, Activity>::iterator activity);
 
     mutable QMutex m_lock;
     QHash<KyFoto, Entry> m_entries;
     // Most recently used first.
     std::list<KyFoto> m_recency;
     int m_maximum;
-    QHash<KyFoto, Loading> m_loading;
+    QHash<KyFoto, Activity> m_activity;
     // Ticks at every change that a load in progress must hear of.
     quint64 m_clock = 0;
     quint64 m_clearedAt = 0;

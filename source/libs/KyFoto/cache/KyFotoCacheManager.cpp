@@ -101,7 +101,7 @@ KyCacheMonitoringInterface *KyFotoCacheManager::fotoRetrieverCacheMonitor() cons
 void KyFotoCacheManager::invalidate(const KyFoto &foto)
 {
     m_drawableCache->invalidate(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
     KyFotoParentChildRelationshipRegistry::instance()->changeRelationship(
         foto, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY), KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY));
 }
@@ -110,14 +110,14 @@ void KyFotoCacheManager::invalidate(const QList<KyFoto> &fotos)
 {
     for (const KyFoto &foto : fotos) {
         m_drawableCache->invalidate(foto);
-        m_retrieverCache->removeFoto(foto);
+        m_retrieverCache->invalidate(foto);
     }
 }
 
 void KyFotoCacheManager::remove(const KyFoto &foto)
 {
     m_drawableCache->remove(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
 }
 
 void KyFotoCacheManager::clearCache()

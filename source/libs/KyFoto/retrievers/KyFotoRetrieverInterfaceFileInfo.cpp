@@ -43,7 +43,10 @@ bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface
 
 bool KyFotoRetrieverInterfaceFileInfo::isWritable() const
 {
-    return KyMediaLoader::instance()->isSupportedWritableFormat(m_medium.mediaFormat());
+    // The video loader lists its formats as writable, as targets of
+    // conversions, yet writes no picture or metadata into a video.
+    const KyMediaFormat format = m_medium.mediaFormat();
+    return !format.isVideo() && KyMediaLoader::instance()->isSupportedWritableFormat(format);
 }
 
 QByteArray KyFotoRetrieverInterfaceFileInfo::encodeWithOwnMetaData(const KyDrawable &drawable) const

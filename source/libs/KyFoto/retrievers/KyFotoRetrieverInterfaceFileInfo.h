@@ -30,7 +30,7 @@ public:
     KyMediaDescriptor medium() const { return m_medium; }
 
 protected:
-    // Whether the media loader can write the file's format.
+    // Whether the media loader can write pictures of the file's format.
     bool isWritable() const;
     // The upright picture in the file's format with the file's metadata as
     // it is on disk now; empty when it cannot be encoded.

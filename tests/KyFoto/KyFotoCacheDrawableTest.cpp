@@ -12,6 +12,7 @@
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverData.h"
 #include "KyFotoRetrieverInterface.h"
+#include "KyFotoRetrieverMetaDataNull.h"
 #include "KyFotoStatusRegistry.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -88,6 +89,7 @@ public:
         image.fill(photo.colour);
         return KyFetchDrawableResult(KyDrawable(image));
     }
+    QByteArray file(const KyMediaFormat &) override { return QByteArray(); }
     KyFoto foto() const override { return KyFoto(); }
 
 private:
@@ -109,6 +111,7 @@ public:
     }
     unsigned int hash() const override { return qHash(m_url); }
     KyFotoRetrieverData *retrieve(const QSize &) const override { return new CacheTestData(m_url); }
+    KyFotoRetrieverMetaData *retrieveMetaData() const override { return new KyFotoRetrieverMetaDataNull; }
 
 private:
     QUrl m_url;

@@ -148,7 +148,7 @@ void KyFotoCacheManager::invalidate(const KyFoto &foto)
 {
     m_metaDataCache->invalidate(foto);
     m_drawableCache->invalidate(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
     KyFotoParentChildRelationshipRegistry::instance()->changeRelationship(
         foto, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY), KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY));
 }
@@ -158,7 +158,7 @@ void KyFotoCacheManager::invalidate(const QList<KyFoto> &fotos)
     for (const KyFoto &foto : fotos) {
         m_metaDataCache->invalidate(foto);
         m_drawableCache->invalidate(foto);
-        m_retrieverCache->removeFoto(foto);
+        m_retrieverCache->invalidate(foto);
     }
 }
 
@@ -166,7 +166,7 @@ void KyFotoCacheManager::remove(const KyFoto &foto)
 {
     m_metaDataCache->remove(foto);
     m_drawableCache->remove(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
 }
 
 void KyFotoCacheManager::clearCache()

@@ -9,7 +9,7 @@
 #include "KyFotoMetaDataLoadingJob.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
-#include "KyFotoStatusRegistry.h"
+#include "KyFotoManifestationStatus.h"
 #include "KyFacePositions.h"
 #include "KyMetaData.h"
 #include "KyMetaDataCache.h"
@@ -173,6 +173,8 @@ TEST_F(KyFotoMetaDataCacheTest, ImmediatePriorityLoadsFromTheFileKeepsItAndAnnou
 TEST_F(KyFotoMetaDataCacheTest, AnUnreadablePhotoIsNeitherKeptNorAnnouncedAndIsTriedAgain)
 {
     MetaCacheProbe cache;
+    // What a retriever gives for a photo it cannot read.
+    cache.source = [](const KyFoto &) { return KyFotoMetaData(); };
     const KyFoto missing = madeUpPhoto(QStringLiteral("missing.jpg"));
     EventCount events(missing);
     EXPECT_FALSE(cache.metaData(missing, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).isValid());
@@ -277,8 +279,8 @@ TEST_F(KyFotoMetaDataCacheTest, ACopyNotWrittenYetAnswersWithThePhotoItCopies)
     const KyFoto orphan = madeUpPhoto(QStringLiteral("orphan-pending.jpg"));
     ASSERT_TRUE(KyFotoParentChildRelationshipRegistry::instance()->addRelationship(
         original, copy, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY)));
-    KyFotoAccess::setManifestationStatus(copy, KyFotoStatusRegistry::MANIFESTATION_WAITING);
-    KyFotoAccess::setManifestationStatus(orphan, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoAccess::setManifestationStatus(copy, MANIFESTATION_WAITING);
+    KyFotoAccess::setManifestationStatus(orphan, MANIFESTATION_WAITING);
 
     EXPECT_EQ(KyFotoMetaDataCache::dataProvidingFoto(copy), original);
     EXPECT_EQ(KyFotoMetaDataCache::dataProvidingFoto(orphan), orphan);
@@ -289,7 +291,7 @@ TEST_F(KyFotoMetaDataCacheTest, ACopyNotWrittenYetAnswersWithThePhotoItCopies)
     EXPECT_FALSE(cache.contains(copy));
 
     // Once written, the copy has metadata of its own.
-    KyFotoAccess::setManifestationStatus(copy, KyFotoStatusRegistry::MANIFESTATION_DONE);
+    KyFotoAccess::setManifestationStatus(copy, MANIFESTATION_DONE);
     EXPECT_EQ(KyFotoMetaDataCache::dataProvidingFoto(copy), copy);
     EXPECT_FALSE(cache.metaData(copy, BACKGROUND_JOB_PRIORITY_IMMEDIATE, true).isValid());
 }
@@ -369,25 +371,29 @@ TEST_F(KyFotoMetaDataCacheTest, ANewCacheIsEmptyAndBoundedByThisMachine)
 TEST_F(KyFotoMetaDataCacheTest, InvalidatingDropsTheEntryAndWhatTheLoadersBelowRemember)
 {
     MetaCacheProbe cache;
+    KyMetaDataCache *below = KyMetaDataCache::instance();
     const KyFoto cached = ratedPhoto(QStringLiteral("cached.jpg"), 1);
     ASSERT_EQ(cache.metaData(cached, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).adobeRating(), 1);
-    ASSERT_TRUE(KyMetaDataCache::instance()->contains(cached.localFileInfo()));
+    below->metaData(cached.localFileInfo());
+    ASSERT_TRUE(below->contains(cached.localFileInfo()));
     cache.invalidate(cached);
     EXPECT_FALSE(cache.contains(cached));
-    EXPECT_FALSE(KyMetaDataCache::instance()->contains(cached.localFileInfo()));
+    EXPECT_FALSE(below->contains(cached.localFileInfo()));
 
-    // Evicted here but still remembered below: the next load must not read
-    // the file as it was.
+    // Evicted here but still remembered below: after the file changed, the
+    // next load must not read it as it was.
     const KyFoto evicted = ratedPhoto(QStringLiteral("evicted.jpg"), 2);
     ASSERT_EQ(cache.metaData(evicted, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).adobeRating(), 2);
     cache.setMaximumCacheSize(0);
     cache.setMaximumCacheSize(10);
     ASSERT_FALSE(cache.contains(evicted));
+    below->metaData(evicted.localFileInfo());
     KyMetaData changed(evicted.localFileInfo());
     changed.setAdobeRating(5);
     ASSERT_TRUE(changed.save(evicted.localFileInfo()));
-    KyMetaDataCache::instance()->metaData(evicted.localFileInfo()); // an old reading may be back below
+    ASSERT_TRUE(below->contains(evicted.localFileInfo()));
     cache.invalidate(evicted);
+    EXPECT_FALSE(below->contains(evicted.localFileInfo()));
     EXPECT_EQ(cache.metaData(evicted, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).adobeRating(), 5);
 }
 

@@ -7,12 +7,15 @@
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverCache.h"
+#include "KyFotoRetrieverData.h"
 #include "KyFotoSettings.h"
 
 #include "KyFacePositions.h"
 #include "KyMetaData.h"
 
 #include <QMetaType>
+
+#include <memory>
 #include <QRect>
 
 KyFotoCacheManager::KyFotoCacheManager()
@@ -132,6 +135,18 @@ KyCacheMonitoringInterface *KyFotoCacheManager::fotoMetaDataCacheMonitor() const
 KyFotoRetriever KyFotoCacheManager::retriever(const KyFoto &foto)
 {
     return m_retrieverCache->retriever(foto);
+}
+
+QByteArray KyFotoCacheManager::file(const KyFoto &foto, const KyMediaFormat &format)
+{
+    const std::unique_ptr<KyFotoRetrieverData> data(retriever(foto).retrieve(QSize(-1, -1)));
+    return data ? data->file(format) : QByteArray();
+}
+
+QByteArray KyFotoCacheManager::recodedFile(const KyFoto &foto, const KyMediaFormat &format)
+{
+    const std::unique_ptr<KyFotoRetrieverData> data(retriever(foto).retrieve(QSize(-1, -1)));
+    return data ? data->recodedFile(format) : QByteArray();
 }
 
 void KyFotoCacheManager::setRetrieverCacheSize(int count)

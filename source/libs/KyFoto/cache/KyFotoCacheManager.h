@@ -8,6 +8,7 @@
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoMetaData.h"
 #include "KyFotoRetriever.h"
+#include "KyMediaFormat.h"
 #include "KySingleton.h"
 #include "kyfoto_export.h"
 
@@ -68,6 +69,10 @@ public:
     KyCacheMonitoringInterface *fotoMetaDataCacheMonitor() const;
 
     KyFotoRetriever retriever(const KyFoto &foto);
+    // The photo's file in that format, and the photo encoded anew in it;
+    // empty when the photo cannot give it.
+    QByteArray file(const KyFoto &foto, const KyMediaFormat &format);
+    QByteArray recodedFile(const KyFoto &foto, const KyMediaFormat &format);
     void setRetrieverCacheSize(int count);
     KyCacheMonitoringInterface *fotoRetrieverCacheMonitor() const;
 

@@ -7,9 +7,10 @@
 #include "KyFotoChangeDispatcher.h"
 #include "KyFotoMetaDataLoadingJob.h"
 #include "KyFotoRelationshipNature.h"
+#include "KyFotoRetriever.h"
+#include "KyFotoRetrieverMetaData.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaLoader.h"
-#include "KyMetaData.h"
 #include "KyMetaDataCache.h"
 #include "KyPlatformIndependent.h"
 
@@ -17,6 +18,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <memory>
 
 KyFotoMetaDataCache::KyFotoMetaDataCache(QObject *parent)
     : KyCacheMonitoringInterface(parent)
@@ -210,14 +212,9 @@ KyFotoMetaData KyFotoMetaDataCache::readMetaDataFromCache(const KyFoto &foto)
 
 KyFotoMetaData KyFotoMetaDataCache::loadMetaData(const KyFoto &foto) const
 {
-    if (!foto.isLocalFile())
-        return KyFotoMetaData();
-    // Through the loaders' own file cache until the retrievers deliver
-    // metadata of every kind of photo.
-    const QFileInfo file = foto.localFileInfo();
-    if (!file.isFile())
-        return KyFotoMetaData();
-    return KyFotoMetaData(KyMetaDataCache::instance()->metaData(file));
+    KyFotoRetriever retriever = KyFotoCacheManager::instance()->retriever(foto);
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(retriever.retrieveMetaData());
+    return retrieved ? retrieved->metaData() : KyFotoMetaData();
 }
 
 void KyFotoMetaDataCache::scheduleLoadingJob(const KyFoto &foto, int priority)

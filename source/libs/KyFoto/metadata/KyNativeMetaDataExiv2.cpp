@@ -88,7 +88,11 @@ KyNativeMetaDataExiv2::KyNativeMetaDataExiv2(const KyFotoMetaData &source)
     // the embedded thumbnail is only shown against the picture's shape.
     if (!m_metaData.unrotatedSize().isValid() && !m_preferredSize.isEmpty())
         m_metaData.forceSetSize(imageIsTiltedByMetadata() ? m_preferredSize.transposed() : m_preferredSize);
-    setThumbnail(source.thumbnail());
+    // A value without a thumbnail has none to give; an exiv2-backed one
+    // keeps the bytes poured over above.
+    const KyDrawable thumbnail = source.thumbnail();
+    if (!thumbnail.isNull())
+        setThumbnail(thumbnail);
     for (const KyMetaDataFieldEnum field :
          {META_DATA_FIELD_ORIGINAL_FILENAME, META_DATA_FIELD_EXIF_IMAGE_DESCRIPTION, META_DATA_FIELD_KEYWORDS,
           META_DATA_FIELD_COPYRIGHT, META_DATA_FIELD_AUTHOR, META_DATA_FIELD_EXIF_USER_COMMENT}) {

@@ -49,13 +49,14 @@ public:
     QSemaphore *gate = nullptr;
 
 protected:
-    KyBackgroundTask scheduleGroup(const KyFotoList &group, int priority) override
+    KyBackgroundTask scheduleGroup(const KyFotoList &group, int priority,
+                                   const std::shared_ptr<std::atomic<int>> &done) override
     {
         groupSizes << group.size();
         priorities << priority;
         const KyBackgroundTask task = gate ? KyBackgroundJobManager::instance()->schedule(
                                                  ExifPreloadGate(tasks.size(), gate), priority)
-                                           : KyLoadExifController::scheduleGroup(group, priority);
+                                           : KyLoadExifController::scheduleGroup(group, priority, done);
         tasks << task;
         return task;
     }

@@ -10,31 +10,38 @@
 #include <QThread>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 // The job manager's tasks hold one job each; a group of loading jobs is
-// therefore one job that runs them in turn.
+// therefore one job that runs them in turn. It counts the photos done in a
+// counter the controller reads, not in progress announcements: those would
+// queue one event per photo to the main thread.
 class KyLoadExifGroupJob : public KyBackgroundJob
 {
 public:
-    explicit KyLoadExifGroupJob(const KyFotoList &fotos)
+    KyLoadExifGroupJob(const KyFotoList &fotos, std::shared_ptr<std::atomic<int>> done)
         : m_fotos(fotos)
+        , m_done(std::move(done))
     {
     }
     KyBackgroundJob *clone() const override { return new KyLoadExifGroupJob(*this); }
     bool doStuff() const override
     {
-        for (int i = 0; i < m_fotos.size(); ++i) {
+        for (const KyFoto &foto : m_fotos) {
             if (isCancelled())
                 return false;
-            KyFotoMetaDataLoadingJob(m_fotos.at(i)).doStuff();
-            setProgress(i + 1);
+            KyFotoMetaDataLoadingJob(foto).doStuff();
+            ++*m_done;
         }
         return true;
     }
 
 private:
     KyFotoList m_fotos;
+    std::shared_ptr<std::atomic<int>> m_done;
 };
 
 bool kyLoadExifOnMainThread()
@@ -75,24 +82,18 @@ void KyLoadExifController::loadExifData(const KyFotoList &fotos, KyProgressDialo
         opened = true;
     }
     const bool inline_ = progress && !kyLoadExifOnMainThread();
+    const auto counter = std::make_shared<std::atomic<int>>(0);
     QList<KyBackgroundTask> tasks;
-    QList<int> sizes;
     for (int first = 0; first < total; first += groupSize) {
         if (inline_ && progress->wasCancelled())
             break;
-        const KyFotoList group = fresh.mid(first, groupSize);
-        tasks << scheduleGroup(group, inline_ ? BACKGROUND_JOB_PRIORITY_IMMEDIATE : BACKGROUND_JOB_PRIORITY_URGENT);
-        sizes << group.size();
+        tasks << scheduleGroup(fresh.mid(first, groupSize),
+                               inline_ ? BACKGROUND_JOB_PRIORITY_IMMEDIATE : BACKGROUND_JOB_PRIORITY_URGENT, counter);
     }
     if (!progress)
         return;
 
-    auto done = [&] {
-        int count = 0;
-        for (int i = 0; i < tasks.size(); ++i)
-            count += tasks[i].isFinished() && tasks[i].succeeded() ? sizes[i] : tasks[i].progress();
-        return count;
-    };
+    auto done = [&] { return counter->load(); };
     QList<KyBackgroundTask> pending = tasks;
     while (!pending.isEmpty()) {
         if (opened)
@@ -116,7 +117,8 @@ void KyLoadExifController::loadExifData(const KyFotoList &fotos, KyProgressDialo
     }
 }
 
-KyBackgroundTask KyLoadExifController::scheduleGroup(const KyFotoList &group, int priority)
+KyBackgroundTask KyLoadExifController::scheduleGroup(const KyFotoList &group, int priority,
+                                                    const std::shared_ptr<std::atomic<int>> &done)
 {
-    return KyBackgroundJobManager::instance()->schedule(KyLoadExifGroupJob(group), priority);
+    return KyBackgroundJobManager::instance()->schedule(KyLoadExifGroupJob(group, done), priority);
 }

@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class KyProgressDialogController;
 class QWidget;
 
@@ -46,9 +49,10 @@ public:
 protected:
     KyLoadExifController();
 
-    // One task that loads the group's photos one after the other, reporting
-    // the number done as its progress and stopping when cancelled.
-    virtual KyBackgroundTask scheduleGroup(const KyFotoList &group, int priority);
+    // One task that loads the group's photos one after the other, adding
+    // each photo done to the counter and stopping when cancelled.
+    virtual KyBackgroundTask scheduleGroup(const KyFotoList &group, int priority,
+                                           const std::shared_ptr<std::atomic<int>> &done);
 
 private:
     QMutex m_lock;

@@ -147,15 +147,13 @@ class RetrTestStore : public KyExternalRemoteDatabase
 {
 public:
     explicit RetrTestStore(const QString &folder)
-        : m_folder(folder)
+        : record(QStringLiteral("beach.jpg"), QStringLiteral("beach.jpg"))
+        , m_folder(folder)
     {
+        record.setFileFormat(KyMediaFormat(MEDIA_FORMAT_JPEG));
     }
-    KyExternalFoto findExternalFoto(const KyExternalId &) const override
-    {
-        KyExternalFoto foto(QStringLiteral("beach.jpg"), QStringLiteral("beach.jpg"));
-        foto.setFileFormat(KyMediaFormat(MEDIA_FORMAT_JPEG));
-        return foto;
-    }
+    KyExternalFoto findExternalFoto(const KyExternalId &) const override { return record; }
+    KyFotoMetaData externalMetaData(const KyExternalId &) const override { return serviceMetaData; }
     QString filenameHint(const KyExternalId &id, const QSize &) const override { return id.remoteId(); }
     KyMediaFormatList convertableFileFormats(const KyExternalId &) const override { return KyMediaFormatList(); }
     KyMediaFormat mediaFormat(const KyExternalId &) const override { return KyMediaFormat(MEDIA_FORMAT_JPEG); }
@@ -185,6 +183,8 @@ public:
         written.append(id.remoteId() + QStringLiteral(" rating %1").arg(metaData.adobeRating()));
     }
 
+    KyExternalFoto record;
+    KyFotoMetaData serviceMetaData;
     bool failing = false;
     mutable QList<QSize> downloads;
     mutable QStringList written;
@@ -749,6 +749,57 @@ TEST_F(KyFotoRetrieverExternalTest, StoresGoToTheStoreOfThePhoto)
     rated.setAdobeRating(3);
     retriever.storeMetaData(rated);
     EXPECT_EQ(m_store.written, QStringList({QStringLiteral("p7 picture 5"), QStringLiteral("p7 rating 3")}));
+}
+
+TEST_F(KyFotoRetrieverExternalTest, ServiceMetaDataHasItsGapsFilledFromTheStoresRecord)
+{
+    const QDateTime serviceDate(QDate(2020, 1, 2), QTime(3, 4, 5));
+    m_store.serviceMetaData.setPreferredSize(QSize(640, 480));
+    m_store.serviceMetaData.setPictureTaken(serviceDate);
+    m_store.serviceMetaData.setCameraModel(QStringLiteral("Wolkenkamera"));
+    m_store.record.setAdobeRating(3);
+    m_store.record.setGeoPosition(KyGeoPosition(50.5, 7.25));
+
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    const KyFotoMetaData value = retrieved->metaData();
+    EXPECT_EQ(value.cameraModel(), QStringLiteral("Wolkenkamera"));
+    EXPECT_EQ(value.preferredSize(), QSize(640, 480));
+    // A record without a date or a size does not blank the service's.
+    EXPECT_EQ(value.pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), serviceDate);
+    // The service gave no rating and no position: the record's count.
+    EXPECT_EQ(value.adobeRating(), 3);
+    EXPECT_DOUBLE_EQ(value.geoPosition().latitude().decimalDegrees(), 50.5);
+    EXPECT_TRUE(m_store.downloads.isEmpty());
+
+    // The record's date and size win where it has them.
+    const QDateTime recordDate(QDate(2020, 5, 6), QTime(7, 8, 9));
+    m_store.record.setPictureTaken(recordDate);
+    m_store.record.setSize(QSize(320, 240));
+    const std::unique_ptr<KyFotoRetrieverMetaData> again(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    EXPECT_EQ(again->metaData().pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), recordDate);
+    EXPECT_EQ(again->metaData().preferredSize(), QSize(320, 240));
+}
+
+TEST_F(KyFotoRetrieverExternalTest, WithoutServiceMetaDataTheRecordAndTheFullRenditionTell)
+{
+    const QDateTime recordDate(QDate(2018, 8, 9), QTime(10, 11, 12));
+    m_store.record.setPictureTaken(recordDate);
+    m_store.record.setAdobeRating(5);
+
+    // Nothing names the size: the full rendition is downloaded for it, and
+    // a failed download leaves it unknown, to be asked again.
+    m_store.failing = true;
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    EXPECT_FALSE(retrieved->metaData().preferredSize().isValid());
+    m_store.failing = false;
+    const KyFotoMetaData value = retrieved->metaData();
+    EXPECT_EQ(value.preferredSize(), QSize(64, 48));
+    EXPECT_EQ(m_store.downloads, QList<QSize>({QSize(), QSize()}));
+    EXPECT_EQ(value.pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), recordDate);
+    EXPECT_EQ(value.adobeRating(), 5);
+    // Known now: no further download.
+    retrieved->metaData();
+    EXPECT_EQ(m_store.downloads.size(), 2);
 }
 
 } // namespace

@@ -33,9 +33,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -800,6 +803,59 @@ TEST_F(KyFotoRetrieverExternalTest, WithoutServiceMetaDataTheRecordAndTheFullRen
     // Known now: no further download.
     retrieved->metaData();
     EXPECT_EQ(m_store.downloads.size(), 2);
+}
+
+// Threads share one retriever value and one small cache: they look photos
+// up, retrieve their data and metadata through their own copies, and
+// invalidate and clear while the cache evicts. Bounded by its rounds.
+TEST(KyFotoRetrieverStress, ThreadsRetrieveThroughSharedCopiesWhileTheCacheEvicts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<KyFoto> fotos;
+    for (int i = 0; i < 24; ++i) {
+        const QString path = dir.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        // Every third photo is missing.
+        if (i % 3 != 0)
+            ASSERT_TRUE(KyTestPhotos::writeBareJpeg(path, QSize(32, 24)));
+        fotos.append(KyFoto(QFileInfo(path)));
+    }
+    KyFotoRetrieverCache cache;
+    cache.setMaximumCacheSize(8);
+    const KyFotoRetriever shared = fotos.at(1).createRetriever();
+    std::atomic<int> wrong{0};
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 60; ++round) {
+                const int index = (t * 7 + round * 5) % fotos.size();
+                KyFotoRetriever own = shared;
+                const std::unique_ptr<KyFotoRetrieverData> sharedData(own.retrieve(QSize()));
+                if (sharedData->foto() != fotos.at(1))
+                    ++wrong;
+                KyFotoRetriever looked = cache.retriever(fotos.at(index));
+                const std::unique_ptr<KyFotoRetrieverData> data(looked.retrieve(QSize(16, 12)));
+                const KyFetchDrawableResult result = data->drawable(QSize(16, 12));
+                const bool exists = index % 3 != 0;
+                if (exists != (result.health() == FOTO_HEALTH_HEALTHY) || exists == result.drawable().isNull())
+                    ++wrong;
+                if (round % 4 == 0) {
+                    const std::unique_ptr<KyFotoRetrieverMetaData> metaData(looked.retrieveMetaData());
+                    if (exists && metaData->metaData().preferredSize() != QSize(32, 24))
+                        ++wrong;
+                }
+                if (t == 0 && round % 10 == 0)
+                    cache.clearCache();
+                else if (round % 3 == 0)
+                    cache.invalidate(fotos.at((index + 1) % fotos.size()));
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(cache.currentCacheSize(), 8);
 }
 
 } // namespace

@@ -466,6 +466,15 @@ TEST_F(KyFotoRetrieverStoreTest, PictureThatCannotBeEncodedLeavesTheFileAsItWas)
               QStringList({QStringLiteral("keep.jpg")}));
 }
 
+TEST_F(KyFotoRetrieverStoreTest, PhotoWhoseFileIsGoneIsWrittenAnew)
+{
+    const QString photo = path(QStringLiteral("gone.png"));
+    KyFoto(QFileInfo(photo)).createRetriever().storeDrawable(KyDrawable(retrPlain(QSize(6, 4), qRgb(0, 0, 220))));
+    const QImage stored = retrStoredPixels(photo);
+    ASSERT_EQ(stored.size(), QSize(6, 4));
+    EXPECT_EQ(stored.pixel(3, 2), qRgb(0, 0, 220));
+}
+
 struct RetrRefusalRow {
     const char *name;
     const char *fileName;

@@ -37,6 +37,7 @@ int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 int kyFuzzMetaDataValue(const uint8_t *data, size_t size);
 int kyFuzzFotoMetaData(const uint8_t *data, size_t size);
 int kyFuzzImageLoader(const uint8_t *data, size_t size);
+int kyFuzzFotoRelationships(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -32,6 +32,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"metadata-value", kyFuzzMetaDataValue},
         {"foto-metadata", kyFuzzFotoMetaData},
         {"image-loader", kyFuzzImageLoader},
+        {"foto-relationships", kyFuzzFotoRelationships},
     };
     return targets;
 }

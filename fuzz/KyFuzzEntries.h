@@ -35,6 +35,7 @@ int kyFuzzQtImage(const uint8_t *data, size_t size);
 int kyFuzzSvgImage(const uint8_t *data, size_t size);
 int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 int kyFuzzMetaDataValue(const uint8_t *data, size_t size);
+int kyFuzzFotoMetaData(const uint8_t *data, size_t size);
 int kyFuzzImageLoader(const uint8_t *data, size_t size);
 // A dropped URI list through the photo builders.
 int kyFuzzFotoBuilderUrls(const uint8_t *data, size_t size);

@@ -30,6 +30,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"svg-image", kyFuzzSvgImage},
         {"image-metadata", kyFuzzImageMetadata},
         {"metadata-value", kyFuzzMetaDataValue},
+        {"foto-metadata", kyFuzzFotoMetaData},
         {"image-loader", kyFuzzImageLoader},
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
     };

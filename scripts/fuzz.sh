@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
-         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader
-         foto-builder-urls)
+         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
+         image-loader foto-builder-urls)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -114,7 +114,7 @@ case $target in
                 exiftool -q -overwrite_original "-xmp<=$corpus/$form" "$corpus/$form.jpg" || true
             done
         fi ;;
-    metadata-value)
+    metadata-value|foto-metadata)
         # Photos with embedded thumbnails.
         seed -path '*images*' \( -iname '*.jpg' -o -iname '*.jpeg' \)
         find /usr/share/gocode/src/github.com/rwcarlsen/goexif -type f -iname '*.jpg' -size -1024k \

@@ -8,6 +8,7 @@
 #include "KyFotoMetaData.h"
 #include "KyMediaFormatList.h"
 #include "KyMetaData.h"
+#include "KyNativeMetaDataExiv2.h"
 #include "KyTestSupport.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ TEST_F(KyFotoStoreJobsTest, DrawableIsWrittenToThePhotoAndLeavesTheJobOnceStored
 
 TEST_F(KyFotoStoreJobsTest, MetaDataIsWrittenThroughTheImmediatePriority)
 {
-    KyMetaData changed{QFileInfo(m_path)};
+    KyNativeMetaDataExiv2 changed{QFileInfo(m_path)};
     const QDateTime taken(QDate(2019, 7, 14), QTime(10, 20, 30));
     changed.setPictureTaken(taken);
     const KyBackgroundTask task = KyBackgroundJobManager::instance()->schedule(
@@ -96,7 +97,7 @@ TEST_F(KyFotoStoreJobsTest, StoreJobsAreEqualOnlyForTheSameKindPhotoAndValue)
     const KyFoto other(QFileInfo(m_dir.filePath(QStringLiteral("other.png"))));
     const KyDrawable red = storeTestPicture(qRgb(255, 0, 0));
     const KyDrawable blue = storeTestPicture(qRgb(0, 0, 255));
-    const KyFotoMetaData metaData{KyMetaData(QFileInfo(m_path))};
+    const KyFotoMetaData metaData{KyNativeMetaDataExiv2(QFileInfo(m_path))};
 
     const KyBackgroundJobStoreDrawable drawableJob(m_foto, red);
     EXPECT_TRUE(drawableJob == KyBackgroundJobStoreDrawable(m_foto, red));
@@ -109,7 +110,7 @@ TEST_F(KyFotoStoreJobsTest, StoreJobsAreEqualOnlyForTheSameKindPhotoAndValue)
     const KyBackgroundJobStoreMetaData metaDataJob(m_foto, metaData);
     EXPECT_TRUE(metaDataJob == KyBackgroundJobStoreMetaData(m_foto, metaData));
     // Metadata read apart is another write, even when it reads alike.
-    EXPECT_FALSE(metaDataJob == KyBackgroundJobStoreMetaData(m_foto, KyFotoMetaData(KyMetaData(QFileInfo(m_path)))));
+    EXPECT_FALSE(metaDataJob == KyBackgroundJobStoreMetaData(m_foto, KyFotoMetaData(KyNativeMetaDataExiv2(QFileInfo(m_path)))));
     EXPECT_FALSE(metaDataJob == KyBackgroundJobStoreMetaData(other, metaData));
     EXPECT_EQ(metaDataJob.hash(), drawableJob.hash());
 

@@ -5,6 +5,7 @@
 #include "KyFoto.h"
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoMetaData.h"
+#include "KyNativeMetaDataExiv2.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoStatusRegistry.h"
 #include "KyImageOption.h"
@@ -76,7 +77,7 @@ KyFotoMetaData KyFotoAccess::metaData(const KyFoto &foto, KyBackgroundJobPriorit
     // would read as loaded.
     if (load && !file.exists())
         return KyFotoMetaData();
-    return KyFotoMetaData(cache->metaData(file));
+    return KyFotoMetaData(KyNativeMetaDataExiv2(file));
 }
 
 int KyFotoAccess::adobeRating(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly)

@@ -41,5 +41,5 @@ bool KyBackgroundJobStoreMetaData::doStuff() const
 bool KyBackgroundJobStoreMetaData::operator==(const KyBackgroundJob &other) const
 {
     const auto *storing = dynamic_cast<const KyBackgroundJobStoreMetaData *>(&other);
-    return storing && KyBackgroundJobModifyFoto::operator==(other) && storing->m_metaData == m_metaData;
+    return storing && KyBackgroundJobModifyFoto::operator==(other) && storing->m_metaData.isSharedWith(m_metaData);
 }

@@ -5,6 +5,7 @@
 #include "KyFotoMetaData.h"
 #include "KyMediaLoader.h"
 #include "KyMetaData.h"
+#include "KyNativeMetaDataExiv2.h"
 
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
@@ -38,5 +39,5 @@ void KyFotoRetrieverInterfaceFileInfo::storeDrawable(const KyDrawable &drawable)
 void KyFotoRetrieverInterfaceFileInfo::storeMetaData(const KyFotoMetaData &metaData) const
 {
     if (metaData.isValid())
-        KyMediaLoader::instance()->save(m_medium, metaData.metaData());
+        KyMediaLoader::instance()->save(m_medium, KyNativeMetaDataExiv2(metaData).metaData());
 }

@@ -12,6 +12,7 @@
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverData.h"
 #include "KyFotoRetrieverInterface.h"
+#include "KyFotoRetrieverMetaDataNull.h"
 #include "KyFotoStatusRegistry.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -88,6 +89,7 @@ public:
         image.fill(photo.colour);
         return KyFetchDrawableResult(KyDrawable(image));
     }
+    QByteArray file(const KyMediaFormat &) override { return QByteArray(); }
     KyFoto foto() const override { return KyFoto(); }
 
 private:
@@ -109,6 +111,7 @@ public:
     }
     unsigned int hash() const override { return qHash(m_url); }
     KyFotoRetrieverData *retrieve(const QSize &) const override { return new CacheTestData(m_url); }
+    KyFotoRetrieverMetaData *retrieveMetaData() const override { return new KyFotoRetrieverMetaDataNull; }
 
 private:
     QUrl m_url;
@@ -377,10 +380,10 @@ TEST(KyFotoCacheLoadingJob, WaitsForAPhotoWhoseDataIsStillBeingMadeUnlessItFollo
     const KyFotoCacheLoadingJob following(foto, QSize(160, 160), key, KyCachingOption(CACHING_OPTION_COMMON),
                                           BACKGROUND_JOB_PRIORITY_NORMAL);
     EXPECT_TRUE(plain.isReady());
-    KyFotoAccess::setManifestationStatus(foto, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoAccess::setManifestationStatus(foto, MANIFESTATION_WAITING);
     EXPECT_FALSE(plain.isReady());
     EXPECT_TRUE(following.isReady());
-    KyFotoAccess::setManifestationStatus(foto, KyFotoStatusRegistry::MANIFESTATION_DONE);
+    KyFotoAccess::setManifestationStatus(foto, MANIFESTATION_DONE);
     EXPECT_TRUE(plain.isReady());
 }
 
@@ -448,13 +451,13 @@ TEST_F(KyFotoCacheDrawableFetch, DoNotLoadSchedulesNothingUnlessForced)
 
     // The photo waits for its data, so the forced job stays queued until the
     // answer has been given.
-    KyFotoAccess::setManifestationStatus(foto, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoAccess::setManifestationStatus(foto, MANIFESTATION_WAITING);
     hint = FOTO_CACHE_RESULT_FOUND;
     EXPECT_TRUE(fetch(foto, QSize(500, 500), BACKGROUND_JOB_PRIORITY_NORMAL,
                       CACHING_OPTION_USE_CACHE | CACHING_OPTION_DO_NOT_LOAD | CACHING_OPTION_FORCE_JOB, &hint)
                     .isNull());
     EXPECT_EQ(hint, FOTO_CACHE_RESULT_NOT_CACHED);
-    KyFotoAccess::setManifestationStatus(foto, KyFotoStatusRegistry::MANIFESTATION_DONE);
+    KyFotoAccess::setManifestationStatus(foto, MANIFESTATION_DONE);
     waitForJobs();
     EXPECT_EQ(decodesOf(foto), 1);
     KyDrawable found;
@@ -583,7 +586,7 @@ TEST_F(KyFotoCacheDrawableFetch, CopyWithoutDataIsServedFromItsOriginal)
     const KyFoto copy = storeFoto(QStringLiteral("fetch/copy"));
     ASSERT_TRUE(KyFotoParentChildRelationshipRegistry::instance()->addRelationship(
         original, copy, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY)));
-    KyFotoAccess::setManifestationStatus(copy, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoAccess::setManifestationStatus(copy, MANIFESTATION_WAITING);
     KyFotoCacheResultHint hint = FOTO_CACHE_RESULT_NOTHING;
     fetch(original, QSize(160, 160), BACKGROUND_JOB_PRIORITY_IMMEDIATE, CACHING_OPTION_COMMON, &hint);
     ASSERT_EQ(hint, FOTO_CACHE_RESULT_FOUND);
@@ -594,7 +597,7 @@ TEST_F(KyFotoCacheDrawableFetch, CopyWithoutDataIsServedFromItsOriginal)
     EXPECT_EQ(cached(copy, QSize(160, 160)), FOTO_CACHE_RESULT_NOT_CACHED);
 
     // Once the copy has data of its own it is its own source.
-    KyFotoAccess::setManifestationStatus(copy, KyFotoStatusRegistry::MANIFESTATION_DONE);
+    KyFotoAccess::setManifestationStatus(copy, MANIFESTATION_DONE);
     fetch(copy, QSize(160, 160), BACKGROUND_JOB_PRIORITY_NORMAL, following, &hint);
     EXPECT_EQ(hint, FOTO_CACHE_RESULT_NOT_CACHED);
 }

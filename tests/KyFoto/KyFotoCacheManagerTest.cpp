@@ -188,6 +188,9 @@ TEST_F(KyFotoCacheManagerTest, InvalidatingOnePhotoAlsoTurnsItsOneToOneCopyIntoA
     manager()->invalidate(copy);
     EXPECT_EQ(announced.size(), 5);
     EXPECT_EQ(cached(copy, QSize(500, 500)), FOTO_CACHE_RESULT_NOT_CACHED);
+    // A changed copy keeps its own link: only copies made of it go stale.
+    EXPECT_EQ(relationships->parent(copy, oneToOne), original);
+    manager()->invalidate(original);
     EXPECT_EQ(relationships->parent(copy, oneToOne), KyFoto());
     EXPECT_EQ(relationships->parent(copy, modified), original);
 

@@ -54,7 +54,7 @@ protected:
     {
         if (waiting.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
             return true;
-        KyFotoStatusRegistry::instance()->setManifestationStatus(stuck, KyFotoStatusRegistry::MANIFESTATION_FAILED);
+        KyFotoStatusRegistry::instance()->setManifestationStatus(stuck, MANIFESTATION_FAILED);
         waiting.wait();
         return false;
     }
@@ -114,7 +114,7 @@ TEST_F(KyFotoCopierTest, CancelEndsTheWaitWithOrWithoutAnErrorHistory)
         SCOPED_TRACE(withHistory ? "with an error history" : "without an error history");
         const KyFoto stuck{QFileInfo(path(withHistory ? "persistent/stuck1.jpg" : "persistent/stuck2.jpg"))};
         // A copy whose job never ends.
-        KyFotoStatusRegistry::instance()->setManifestationStatus(stuck, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+        KyFotoStatusRegistry::instance()->setManifestationStatus(stuck, MANIFESTATION_WAITING);
         KyErrorHistory history;
         CopierProbe copier({stuck}, m_container.get(), withHistory ? &history : nullptr);
         copier.progress()->openProgress(QStringLiteral("waiting"), 1);

@@ -44,7 +44,7 @@ int runCopy(const KyFoto &source, const KyFoto &target,
                                   const KyMediaFormat &preferred = KyMediaFormat(MEDIA_FORMAT_UNKNOWN),
                                   bool fixCreationTime = false)
 {
-    KyFotoStatusRegistry::instance()->setManifestationStatus(target, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoStatusRegistry::instance()->setManifestationStatus(target, MANIFESTATION_WAITING);
     // The immediate priority has run the job when schedule returns.
     const KyBackgroundTask task = KyBackgroundJobManager::instance()->schedule(
         KyBackgroundJobCopyFoto(source, target, preferred, fixCreationTime), BACKGROUND_JOB_PRIORITY_IMMEDIATE);
@@ -113,7 +113,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, SameKindOfFileIsCopiedByteForByteWhatever_Th
     QDir().mkpath(path("out"));
     const KyFoto target(QFileInfo(path("out/photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), MANIFESTATION_DONE);
     EXPECT_EQ(copyTestBytes(target.localFilePath()), copyTestBytes(source));
     EXPECT_TRUE(copyTestLeftovers(path("out")).isEmpty());
 }
@@ -123,7 +123,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, OtherKindOfFileIsRecodedIntoTheTargetsFormat
     const QString source = dataCopy(QStringLiteral("images/formats/quadrants.png"), QStringLiteral("photo.png"));
     const KyFoto target(QFileInfo(path("photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), MANIFESTATION_DONE);
     const QByteArray written = copyTestBytes(target.localFilePath());
     EXPECT_TRUE(written.startsWith("\xFF\xD8")) << "not a JPEG";
     EXPECT_EQ(QImage(target.localFilePath()).size(), QImage(source).size());
@@ -140,16 +140,16 @@ TEST_F(KyBackgroundJobCopyFotoTest, FileInTheWayIsReplacedOnlyWhenItLooksLikeAnE
     QByteArray sameSize(original.size(), 'x');
     copyTestWrite(path("out/photo.jpg"), sameSize);
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/photo.jpg")))),
-              KyFotoStatusRegistry::MANIFESTATION_DONE);
+              MANIFESTATION_DONE);
     EXPECT_EQ(copyTestBytes(path("out/photo.jpg")), original);
 
     // Another size, or another base name: the user's file stays.
     const QByteArray otherSize("someone else's file");
     copyTestWrite(path("out/taken.jpg"), otherSize);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/taken.jpg")))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/taken.jpg")))), MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(path("out/taken.jpg")), otherSize);
     copyTestWrite(path("out/other.jpg"), sameSize);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/other.jpg")))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), KyFoto(QFileInfo(path("out/other.jpg")))), MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(path("out/other.jpg")), sameSize);
     EXPECT_TRUE(copyTestLeftovers(path("out")).isEmpty());
 }
@@ -163,20 +163,20 @@ TEST_F(KyBackgroundJobCopyFotoTest, FailuresEndInTheFailedStatusAndLeaveTheTarge
 
     // A preferred format the target cannot take writes nothing.
     const KyFoto unwritten(QFileInfo(path("unwritten.jpg")));
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), unwritten, KyMediaFormat(MEDIA_FORMAT_MP4)), KyFotoStatusRegistry::MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), unwritten, KyMediaFormat(MEDIA_FORMAT_MP4)), MANIFESTATION_FAILED);
     EXPECT_FALSE(QFileInfo::exists(unwritten.localFilePath()));
 
     // A source that cannot be recoded keeps an existing target whole.
     const QString kept = path("kept.jpg");
     copyTestWrite(kept, QByteArray("the user's earlier bytes"));
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(broken)), KyFoto(QFileInfo(kept))), KyFotoStatusRegistry::MANIFESTATION_FAILED);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(broken)), KyFoto(QFileInfo(kept))), MANIFESTATION_FAILED);
     EXPECT_EQ(copyTestBytes(kept), QByteArray("the user's earlier bytes"));
 
     // A missing source, and a target folder that does not exist.
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(path("missing.jpg"))), KyFoto(QFileInfo(path("new.jpg")))),
-              KyFotoStatusRegistry::MANIFESTATION_FAILED);
+              MANIFESTATION_FAILED);
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(png)), KyFoto(QFileInfo(path("no/such/folder/photo.png")))),
-              KyFotoStatusRegistry::MANIFESTATION_FAILED);
+              MANIFESTATION_FAILED);
     EXPECT_TRUE(copyTestLeftovers(m_dir.path()).isEmpty());
 }
 
@@ -188,8 +188,8 @@ TEST_F(KyBackgroundJobCopyFotoTest, RecodingWaitsForItsSourceUntilItArrivesOrThe
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "source arrives");
         const KyFoto target(QFileInfo(path(cancel ? "cancelled.jpg" : "arrived.jpg")));
-        status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_WAITING);
-        status->setManifestationStatus(target, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+        status->setManifestationStatus(source, MANIFESTATION_WAITING);
+        status->setManifestationStatus(target, MANIFESTATION_WAITING);
         const KyBackgroundTask task = KyBackgroundJobManager::instance()->schedule(
             KyBackgroundJobCopyFoto(source, target, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), false),
             BACKGROUND_JOB_PRIORITY_NORMAL);
@@ -197,14 +197,14 @@ TEST_F(KyBackgroundJobCopyFotoTest, RecodingWaitsForItsSourceUntilItArrivesOrThe
         if (cancel)
             task.cancel();
         else
-            status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_DONE);
+            status->setManifestationStatus(source, MANIFESTATION_DONE);
         const bool finished = task.wait(10000);
         // Never leave a worker waiting behind the test.
-        status->setManifestationStatus(source, KyFotoStatusRegistry::MANIFESTATION_DONE);
+        status->setManifestationStatus(source, MANIFESTATION_DONE);
         ASSERT_TRUE(finished || task.wait(10000));
         EXPECT_TRUE(finished) << "the job went on waiting";
-        EXPECT_EQ(status->manifestationStatus(target), cancel ? KyFotoStatusRegistry::MANIFESTATION_FAILED
-                                                             : KyFotoStatusRegistry::MANIFESTATION_DONE);
+        EXPECT_EQ(status->manifestationStatus(target), cancel ? MANIFESTATION_FAILED
+                                                             : MANIFESTATION_DONE);
         EXPECT_EQ(QFileInfo::exists(target.localFilePath()), !cancel);
     }
 }
@@ -216,7 +216,7 @@ TEST_F(KyBackgroundJobCopyFotoTest, ReadOnlySourceGivesAWritableCopy)
     QDir().mkpath(path("out"));
     const KyFoto target(QFileInfo(path("out/photo.jpg")));
 
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), KyFotoStatusRegistry::MANIFESTATION_DONE);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(source)), target), MANIFESTATION_DONE);
     const QFileDevice::Permissions permissions = QFile::permissions(target.localFilePath());
     EXPECT_TRUE(permissions.testFlag(QFileDevice::WriteOwner));
     EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadOther));
@@ -237,19 +237,19 @@ TEST_F(KyBackgroundJobCopyFotoTest, CreationTimeFixPrefersThePictureTakenTime)
 
     const KyFoto datedCopy(QFileInfo(path("out/dated.jpg")));
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(dated)), datedCopy, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), true),
-              KyFotoStatusRegistry::MANIFESTATION_DONE);
+              MANIFESTATION_DONE);
     EXPECT_EQ(KyCTime(datedCopy.localFilePath()).dateTime(), taken);
 
     const KyFoto undatedCopy(QFileInfo(path("out/undated.jpg")));
     EXPECT_EQ(runCopy(KyFoto(QFileInfo(undated)), undatedCopy, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), true),
-              KyFotoStatusRegistry::MANIFESTATION_DONE);
+              MANIFESTATION_DONE);
     EXPECT_EQ(KyCTime(undatedCopy.localFilePath()).dateTime(), sourceTime);
 
     // Without the fix the copy is new.
     const KyFoto plainCopy(QFileInfo(path("out/plain.jpg")));
     const QString plainSource = dataCopy(QStringLiteral("images/formats/quadrants.jpg"), QStringLiteral("in/plain.jpg"));
     KyCTime(sourceTime).writeTo(plainSource);
-    EXPECT_EQ(runCopy(KyFoto(QFileInfo(plainSource)), plainCopy), KyFotoStatusRegistry::MANIFESTATION_DONE);
+    EXPECT_EQ(runCopy(KyFoto(QFileInfo(plainSource)), plainCopy), MANIFESTATION_DONE);
     EXPECT_NE(KyCTime(plainCopy.localFilePath()).dateTime(), sourceTime);
 }
 
@@ -310,7 +310,7 @@ TEST(KyBackgroundJobCopyFotoStress, ManyThreadsCopyingOntoSharedTargets)
     for (int i = 0; i < targets.size(); ++i) {
         SCOPED_TRACE(targets[i].localFilePath().toStdString());
         EXPECT_EQ(KyFotoStatusRegistry::instance()->manifestationStatus(targets[i]),
-                  KyFotoStatusRegistry::MANIFESTATION_DONE);
+                  MANIFESTATION_DONE);
         if (i < 2)
             EXPECT_EQ(copyTestBytes(targets[i].localFilePath()), copyTestBytes(sources[i].localFilePath()));
         else

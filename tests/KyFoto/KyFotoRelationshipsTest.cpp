@@ -30,7 +30,8 @@ TEST(KyFotoParentChildRelationshipRegistry, ParentsBySharedNatureBitsAndSourcesA
     EXPECT_EQ(registry->source(video, KyFotoRelationshipNature(RELATIONSHIP_ANY)), video);
 
     const KyFoto other = familyFoto("other");
-    EXPECT_FALSE(registry->addRelationship(other, copy, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY)));
+    // Re-parenting within one container is answered as done but changes nothing.
+    EXPECT_TRUE(registry->addRelationship(other, copy, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY)));
     EXPECT_FALSE(registry->addRelationship(copy, video, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY)));
     EXPECT_FALSE(registry->addRelationship(other, other, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY)));
     EXPECT_FALSE(registry->addRelationship(KyFoto(), other, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY)));

@@ -44,12 +44,12 @@ void KyFotoAccess::setFotoHealth(const KyFoto &foto, KyFotoHealth health)
     KyFotoStatusRegistry::instance()->setFotoHealth(foto, health);
 }
 
-int KyFotoAccess::manifestationStatus(const KyFoto &foto)
+KyFotoManifestationStatus KyFotoAccess::manifestationStatus(const KyFoto &foto)
 {
     return KyFotoStatusRegistry::instance()->manifestationStatus(foto);
 }
 
-void KyFotoAccess::setManifestationStatus(const KyFoto &foto, int status)
+void KyFotoAccess::setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status)
 {
     KyFotoStatusRegistry::instance()->setManifestationStatus(foto, status);
 }

@@ -2,6 +2,7 @@
 
 #include "KyBackgroundJobPriority.h"
 #include "KyFotoHealth.h"
+#include "KyFotoManifestationStatus.h"
 #include "kyfoto_export.h"
 
 class KyCachingOption;
@@ -32,11 +33,11 @@ public:
     // the mask, else the null photo.
     static KyFoto parent(const KyFoto &foto, const KyFotoRelationshipNature &mask);
 
-    // The photo status registry's records (KyFotoStatusRegistry::ManifestationStatus).
+    // The photo status registry's records.
     static KyFotoHealth fotoHealth(const KyFoto &foto);
     static void setFotoHealth(const KyFoto &foto, KyFotoHealth health);
-    static int manifestationStatus(const KyFoto &foto);
-    static void setManifestationStatus(const KyFoto &foto, int status);
+    static KyFotoManifestationStatus manifestationStatus(const KyFoto &foto);
+    static void setManifestationStatus(const KyFoto &foto, KyFotoManifestationStatus status);
     static bool isManifestated(const KyFoto &foto);
     static bool isWaitingForManifestation(const KyFoto &foto);
 

@@ -316,7 +316,7 @@ KyDrawable KyFotoCacheDrawable::getObject(const KyFotoCacheKey &key)
 KyFetchDrawableResult KyFotoCacheDrawable::retrieveFoto(const KyFoto &foto, const QSize &size,
                                                         const KyCachingOption &option)
 {
-    const KyFotoRetriever retriever = KyFotoCacheManager::instance()->retriever(foto);
+    KyFotoRetriever retriever = KyFotoCacheManager::instance()->retriever(foto);
     const std::unique_ptr<KyFotoRetrieverData> data(retriever.retrieve(size));
     if (!data)
         return KyFetchDrawableResult(KyDrawable(), KyFotoHealth(0));

@@ -2,17 +2,25 @@
 
 #include "KyFotoCacheDrawable.h"
 #include "KyFotoCacheKey.h"
+#include "KyFotoMetaDataCache.h"
 #include "KyFotoChangeDispatcher.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverCache.h"
+#include "KyFotoRetrieverData.h"
 #include "KyFotoSettings.h"
 
+#include "KyFacePositions.h"
+#include "KyMetaData.h"
+
 #include <QMetaType>
+
+#include <memory>
 #include <QRect>
 
 KyFotoCacheManager::KyFotoCacheManager()
-    : m_retrieverCache(new KyFotoRetrieverCache)
+    : m_metaDataCache(new KyFotoMetaDataCache)
+    , m_retrieverCache(new KyFotoRetrieverCache)
     , m_drawableCache(new KyFotoCacheDrawable)
     , m_cacheClearAllowed(true)
 {
@@ -25,6 +33,7 @@ KyFotoCacheManager::KyFotoCacheManager()
 KyFotoCacheManager::~KyFotoCacheManager()
 {
     delete m_retrieverCache;
+    delete m_metaDataCache;
     delete m_drawableCache;
 }
 
@@ -83,9 +92,61 @@ KyCacheMonitoringInterface *KyFotoCacheManager::fotoCacheDrawableMonitor() const
     return m_drawableCache;
 }
 
+KyFotoMetaData KyFotoCacheManager::metaData(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly)
+{
+    return m_metaDataCache->metaData(foto, priority, cacheOnly);
+}
+
+KyFacePositions KyFotoCacheManager::facePositions(const KyFoto &foto)
+{
+    return m_metaDataCache->metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).metaData().facePositions();
+}
+
+void KyFotoCacheManager::insertMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)
+{
+    m_metaDataCache->insertMetaData(foto, metaData);
+}
+
+void KyFotoCacheManager::storeMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)
+{
+    m_metaDataCache->storeMetaData(foto, metaData);
+}
+
+KyFotoMetaData KyFotoCacheManager::loadAndInsertMetaData(const KyFoto &foto)
+{
+    return m_metaDataCache->loadAndInsertMetaData(foto);
+}
+
+bool KyFotoCacheManager::containsMetaData(const KyFoto &foto) const
+{
+    return m_metaDataCache->contains(foto);
+}
+
+void KyFotoCacheManager::setMetaDataCacheSize(int count)
+{
+    m_metaDataCache->setMaximumCacheSize(count);
+}
+
+KyCacheMonitoringInterface *KyFotoCacheManager::fotoMetaDataCacheMonitor() const
+{
+    return m_metaDataCache;
+}
+
 KyFotoRetriever KyFotoCacheManager::retriever(const KyFoto &foto)
 {
     return m_retrieverCache->retriever(foto);
+}
+
+QByteArray KyFotoCacheManager::file(const KyFoto &foto, const KyMediaFormat &format)
+{
+    const std::unique_ptr<KyFotoRetrieverData> data(retriever(foto).retrieve(QSize(-1, -1)));
+    return data ? data->file(format) : QByteArray();
+}
+
+QByteArray KyFotoCacheManager::recodedFile(const KyFoto &foto, const KyMediaFormat &format)
+{
+    const std::unique_ptr<KyFotoRetrieverData> data(retriever(foto).retrieve(QSize(-1, -1)));
+    return data ? data->recodedFile(format) : QByteArray();
 }
 
 void KyFotoCacheManager::setRetrieverCacheSize(int count)
@@ -100,8 +161,9 @@ KyCacheMonitoringInterface *KyFotoCacheManager::fotoRetrieverCacheMonitor() cons
 
 void KyFotoCacheManager::invalidate(const KyFoto &foto)
 {
+    m_metaDataCache->invalidate(foto);
     m_drawableCache->invalidate(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
     KyFotoParentChildRelationshipRegistry::instance()->changeRelationship(
         foto, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY), KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY));
 }
@@ -109,28 +171,31 @@ void KyFotoCacheManager::invalidate(const KyFoto &foto)
 void KyFotoCacheManager::invalidate(const QList<KyFoto> &fotos)
 {
     for (const KyFoto &foto : fotos) {
+        m_metaDataCache->invalidate(foto);
         m_drawableCache->invalidate(foto);
-        m_retrieverCache->removeFoto(foto);
+        m_retrieverCache->invalidate(foto);
     }
 }
 
 void KyFotoCacheManager::remove(const KyFoto &foto)
 {
+    m_metaDataCache->remove(foto);
     m_drawableCache->remove(foto);
-    m_retrieverCache->removeFoto(foto);
+    m_retrieverCache->invalidate(foto);
 }
 
 void KyFotoCacheManager::clearCache()
 {
     if (!m_cacheClearAllowed)
         return;
+    m_metaDataCache->clearCache();
     m_drawableCache->clearCache();
     m_retrieverCache->clearCache();
 }
 
 bool KyFotoCacheManager::allCachesAreEmpty() const
 {
-    return m_drawableCache->isEmpty() && m_retrieverCache->isEmpty();
+    return m_metaDataCache->isEmpty() && m_drawableCache->isEmpty() && m_retrieverCache->isEmpty();
 }
 
 void KyFotoCacheManager::setCacheClearAllowed(bool allowed)

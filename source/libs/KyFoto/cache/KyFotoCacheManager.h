@@ -6,7 +6,9 @@
 #include "KyFoto.h"
 #include "KyFotoCacheResultHint.h"
 #include "KyFotoCacheSizeDescription.h"
+#include "KyFotoMetaData.h"
 #include "KyFotoRetriever.h"
+#include "KyMediaFormat.h"
 #include "KySingleton.h"
 #include "kyfoto_export.h"
 
@@ -18,11 +20,13 @@
 
 class KyCacheMonitoringInterface;
 class KyFotoCacheDrawable;
+class KyFacePositions;
 class KyFotoCacheKey;
+class KyFotoMetaDataCache;
 class KyFotoRetrieverCache;
 
-// Owner of the photo caches: pictures by size class and the photos'
-// retrievers. Any thread may call; each cache guards itself, so invalidating
+// Owner of the photo caches: metadata, pictures by size class and the
+// photos' retrievers. Any thread may call; each cache guards itself, so invalidating
 // is not atomic across the caches.
 class KYFOTO_EXPORT KyFotoCacheManager : public QObject, public KySingleton<KyFotoCacheManager>
 {
@@ -51,7 +55,24 @@ public:
     // Owned by the manager.
     KyCacheMonitoringInterface *fotoCacheDrawableMonitor() const;
 
+    // Metadata: see KyFotoMetaDataCache.
+    KyFotoMetaData metaData(const KyFoto &foto, KyBackgroundJobPriority priority, bool cacheOnly);
+    // Loaded at once when not cached.
+    KyFacePositions facePositions(const KyFoto &foto);
+    void insertMetaData(const KyFoto &foto, const KyFotoMetaData &metaData);
+    void storeMetaData(const KyFoto &foto, const KyFotoMetaData &metaData);
+    KyFotoMetaData loadAndInsertMetaData(const KyFoto &foto);
+    bool containsMetaData(const KyFoto &foto) const;
+    // Entries; the least recently used beyond it are dropped.
+    void setMetaDataCacheSize(int count);
+    // Owned by the manager.
+    KyCacheMonitoringInterface *fotoMetaDataCacheMonitor() const;
+
     KyFotoRetriever retriever(const KyFoto &foto);
+    // The photo's file in that format, and the photo encoded anew in it;
+    // empty when the photo cannot give it.
+    QByteArray file(const KyFoto &foto, const KyMediaFormat &format);
+    QByteArray recodedFile(const KyFoto &foto, const KyMediaFormat &format);
     void setRetrieverCacheSize(int count);
     KyCacheMonitoringInterface *fotoRetrieverCacheMonitor() const;
 
@@ -72,6 +93,7 @@ protected:
     KyFotoCacheManager();
 
 private:
+    KyFotoMetaDataCache *m_metaDataCache;
     KyFotoRetrieverCache *m_retrieverCache;
     KyFotoCacheDrawable *m_drawableCache;
     // Read by requests on any thread.

@@ -22,7 +22,7 @@ KyFotoRetriever KyFotoRetrieverCache::retriever(const KyFoto &foto)
     return made;
 }
 
-void KyFotoRetrieverCache::removeFoto(const KyFoto &foto)
+void KyFotoRetrieverCache::invalidate(const KyFoto &foto)
 {
     QMutexLocker locker(&m_lock);
     m_retrievers.remove(foto);

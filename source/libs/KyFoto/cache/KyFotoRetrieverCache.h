@@ -18,14 +18,17 @@ public:
     explicit KyFotoRetrieverCache(QObject *parent = nullptr);
     ~KyFotoRetrieverCache() override;
 
-    // The cached one, or a new one made from the photo's key and kept.
+    // A copy of the cached one, which becomes the most recently used, or of
+    // a new one made from the photo's key and kept; the least recently used
+    // go when the new one would pass the maximum.
     KyFotoRetriever retriever(const KyFoto &foto);
-    virtual void removeFoto(const KyFoto &foto);
 
     long maximumCacheSize() const override;
     long currentCacheSize() const override;
     bool isEmpty() const override;
     void clearCache() override;
+    // Forgets the photo's retriever: the next lookup asks its key again.
+    virtual void invalidate(const KyFoto &foto);
     // Evicts the least recently used down to the new maximum.
     void setMaximumCacheSize(int count);
 

@@ -1,7 +1,12 @@
 #include "KyExternalRemoteDatabase.h"
 
+#include "KyFoto.h"
+#include "KyFotoKeyExternalService.h"
+#include "KyFotoMetaData.h"
+#include "KyFotoRetrieverInterfaceExternalService.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
+#include "KyNetworkingError.h"
 
 #include <QUrl>
 
@@ -32,11 +37,6 @@ KyMediaFormat KyExternalRemoteDatabase::mediaFormat(const KyExternalId &) const
     return KyMediaFormat(MEDIA_FORMAT_UNKNOWN);
 }
 
-KyFotoRetrieverInterface *KyExternalRemoteDatabase::createRetrieverInterface(const KyExternalId &) const
-{
-    return nullptr;
-}
-
 bool KyExternalRemoteDatabase::canHandle(const QUrl &url) const
 {
     return m_type.isValid() && url.scheme() == m_type.encode();
@@ -52,5 +52,36 @@ void KyExternalRemoteDatabase::getUserAccountData()
 }
 
 void KyExternalRemoteDatabase::gatherFotos()
+{
+}
+
+KyFotoRetrieverInterface *KyExternalRemoteDatabase::createRetrieverInterface(const KyExternalId &id) const
+{
+    return new KyFotoRetrieverInterfaceExternalService(id, this);
+}
+
+KyFoto KyExternalRemoteDatabase::findFoto(const KyExternalId &id) const
+{
+    return KyFoto(KyFotoKeyExternalService(this, id));
+}
+
+QFileInfo KyExternalRemoteDatabase::download(const KyExternalId &, const QSize &, KyNetworkingError *error) const
+{
+    // Nothing can be downloaded from a store that names no way to.
+    if (error)
+        error->setCode(-1);
+    return QFileInfo();
+}
+
+KyFotoMetaData KyExternalRemoteDatabase::externalMetaData(const KyExternalId &) const
+{
+    return KyFotoMetaData();
+}
+
+void KyExternalRemoteDatabase::storeDrawable(const KyExternalId &, const KyDrawable &) const
+{
+}
+
+void KyExternalRemoteDatabase::storeMetaData(const KyExternalId &, const KyFotoMetaData &) const
 {
 }

@@ -149,7 +149,7 @@ void KyBackgroundJobCopyFoto::copy(const KyFoto &source, const KyFoto &target) c
         }
     }
     KyFotoStatusRegistry::instance()->setManifestationStatus(
-        target, copied ? KyFotoStatusRegistry::MANIFESTATION_DONE : KyFotoStatusRegistry::MANIFESTATION_FAILED);
+        target, copied ? MANIFESTATION_DONE : MANIFESTATION_FAILED);
 }
 
 bool KyBackgroundJobCopyFoto::isFastCopyPossible(const KyFoto &source, const KyFoto &target) const

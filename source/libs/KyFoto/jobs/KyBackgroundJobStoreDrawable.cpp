@@ -1,5 +1,6 @@
 #include "KyBackgroundJobStoreDrawable.h"
 
+#include "KyFotoCacheManager.h"
 #include "KyFotoRetriever.h"
 
 KyBackgroundJobStoreDrawable::KyBackgroundJobStoreDrawable(const KyFoto &foto, const KyDrawable &drawable)
@@ -34,7 +35,7 @@ KyBackgroundJob *KyBackgroundJobStoreDrawable::clone() const
 
 bool KyBackgroundJobStoreDrawable::doStuff() const
 {
-    targetFoto().createRetriever().storeDrawable(m_drawable);
+    KyFotoCacheManager::instance()->retriever(targetFoto()).storeDrawable(m_drawable);
     m_drawable = KyDrawable();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "KyBackgroundJobStoreMetaData.h"
 
+#include "KyFotoCacheManager.h"
 #include "KyFotoRetriever.h"
 
 KyBackgroundJobStoreMetaData::KyBackgroundJobStoreMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)
@@ -34,7 +35,7 @@ KyBackgroundJob *KyBackgroundJobStoreMetaData::clone() const
 
 bool KyBackgroundJobStoreMetaData::doStuff() const
 {
-    targetFoto().createRetriever().storeMetaData(m_metaData);
+    KyFotoCacheManager::instance()->retriever(targetFoto()).storeMetaData(m_metaData);
     return true;
 }
 

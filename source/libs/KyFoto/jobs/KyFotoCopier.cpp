@@ -62,9 +62,9 @@ bool KyFotoCopier::waitForCopies(const QList<KyFoto> &copies)
         const QList<KyFoto> snapshot = pending;
         for (const KyFoto &copy : snapshot) {
             const int manifestation = status->manifestationStatus(copy);
-            if (manifestation == KyFotoStatusRegistry::MANIFESTATION_DONE) {
+            if (manifestation == MANIFESTATION_DONE) {
                 done += pending.removeAll(copy);
-            } else if (manifestation == KyFotoStatusRegistry::MANIFESTATION_FAILED) {
+            } else if (manifestation == MANIFESTATION_FAILED) {
                 failed += pending.removeAll(copy);
                 if (m_errorHistory) {
                     const KyFoto parent = KyFotoParentChildRelationshipRegistry::instance()->parent(

@@ -60,7 +60,7 @@ KyFoto KyFotoSafeContainer::safeChild(const KyFoto &foto, const KyFotoSafeContai
     KyFotoParentChildRelationshipRegistry::instance()->addRelationship(
         foto, child, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY));
     // Before the job exists, so that nobody reads the copy too early.
-    KyFotoStatusRegistry::instance()->setManifestationStatus(child, KyFotoStatusRegistry::MANIFESTATION_WAITING);
+    KyFotoStatusRegistry::instance()->setManifestationStatus(child, MANIFESTATION_WAITING);
     KyBackgroundJobManager::instance()->schedule(
         KyBackgroundJobCopyFoto(foto, child, KyMediaFormat(MEDIA_FORMAT_UNKNOWN), false), BACKGROUND_JOB_PRIORITY_LOW);
     return child;

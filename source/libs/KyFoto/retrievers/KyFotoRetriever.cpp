@@ -24,17 +24,26 @@ bool KyFotoRetriever::operator==(const KyFotoRetriever &other) const
     return d.constData() == other.d.constData() || *d.constData() == *other.d.constData();
 }
 
-KyFotoRetrieverData *KyFotoRetriever::retrieve(const QSize &size) const
+KyFotoRetrieverData *KyFotoRetriever::retrieve(const QSize &size)
 {
-    return d.constData()->retrieverInterface().retrieve(size);
+    d.detach();
+    return d->retrieverInterface().retrieve(size);
 }
 
-void KyFotoRetriever::storeDrawable(const KyDrawable &drawable) const
+KyFotoRetrieverMetaData *KyFotoRetriever::retrieveMetaData()
 {
-    d.constData()->retrieverInterface().storeDrawable(drawable);
+    d.detach();
+    return d->retrieverInterface().retrieveMetaData();
 }
 
-void KyFotoRetriever::storeMetaData(const KyFotoMetaData &metaData) const
+void KyFotoRetriever::storeDrawable(const KyDrawable &drawable)
 {
-    d.constData()->retrieverInterface().storeMetaData(metaData);
+    d.detach();
+    d->retrieverInterface().storeDrawable(drawable);
+}
+
+void KyFotoRetriever::storeMetaData(const KyFotoMetaData &metaData)
+{
+    d.detach();
+    d->retrieverInterface().storeMetaData(metaData);
 }

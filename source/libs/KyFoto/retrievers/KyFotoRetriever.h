@@ -7,13 +7,16 @@
 class QSize;
 
 class KyFotoRetrieverData;
+class KyFotoRetrieverMetaData;
 class KyDrawable;
 class KyFotoMetaData;
 class KyFotoRetrieverImpl;
 class KyFotoRetrieverInterface;
 
-// The value through which the library reads and writes a photo's data; it
-// shares one record with its copies.
+// The value through which the library reads and writes a photo's data. It
+// shares one record with its copies until it is used: every retrieval and
+// store first gives it a private clone of the interface, so each thread
+// works on its own and nothing needs a lock.
 class KYFOTO_EXPORT KyFotoRetriever
 {
 public:
@@ -28,15 +31,15 @@ public:
     // The interface's hash, without detaching.
     unsigned int hash() const;
     bool operator==(const KyFotoRetriever &other) const;
-    // The photo's data at that size (-1 x -1: its own resolution), owned by
-    // the caller; null when this kind of photo cannot be read yet.
-    KyFotoRetrieverData *retrieve(const QSize &size) const;
     bool operator!=(const KyFotoRetriever &other) const { return !operator==(other); }
 
+    // The photo's data and metadata for one request, owned by the caller.
+    KyFotoRetrieverData *retrieve(const QSize &size);
+    KyFotoRetrieverMetaData *retrieveMetaData();
     // Hand the value to the photo's own interface, which writes it where
     // the photo lives.
-    void storeDrawable(const KyDrawable &drawable) const;
-    void storeMetaData(const KyFotoMetaData &metaData) const;
+    void storeDrawable(const KyDrawable &drawable);
+    void storeMetaData(const KyFotoMetaData &metaData);
 
 private:
     QSharedDataPointer<KyFotoRetrieverImpl> d;

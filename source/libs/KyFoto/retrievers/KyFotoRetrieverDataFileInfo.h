@@ -13,6 +13,9 @@ public:
 
     // Missing when the file is gone, broken when it does not decode.
     KyFetchDrawableResult drawable(const QSize &size) override;
+    // The stored bytes for the file's own format, else the conversion; empty
+    // for a format the loader cannot read or a file that cannot be read.
+    QByteArray file(const KyMediaFormat &format) override;
     KyFoto foto() const override;
 
 private:

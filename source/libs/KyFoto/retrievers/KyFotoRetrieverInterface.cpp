@@ -2,11 +2,6 @@
 
 KyFotoRetrieverInterface::~KyFotoRetrieverInterface() = default;
 
-KyFotoRetrieverData *KyFotoRetrieverInterface::retrieve(const QSize &) const
-{
-    return nullptr;
-}
-
 void KyFotoRetrieverInterface::storeDrawable(const KyDrawable &) const
 {
 }

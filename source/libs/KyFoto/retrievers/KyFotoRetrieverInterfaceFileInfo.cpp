@@ -1,11 +1,18 @@
 #include "KyFotoRetrieverInterfaceFileInfo.h"
 
-#include "KyFotoRetrieverDataFileInfo.h"
+#include "KyCTime.h"
 #include "KyDrawable.h"
+#include "KyFileReplacer.h"
 #include "KyFotoMetaData.h"
+#include "KyFotoRetrieverData.h"
+#include "KyFotoRetrieverDataFileInfo.h"
+#include "KyFotoRetrieverMetaDataFileInfo.h"
 #include "KyMediaLoader.h"
 #include "KyMetaData.h"
 #include "KyNativeMetaDataExiv2.h"
+
+#include <QBuffer>
+#include <QDebug>
 
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
@@ -19,25 +26,80 @@ KyFotoRetrieverInterface *KyFotoRetrieverInterfaceFileInfo::clone() const
     return new KyFotoRetrieverInterfaceFileInfo(m_medium);
 }
 
+KyFotoRetrieverData *KyFotoRetrieverInterfaceFileInfo::retrieve(const QSize &) const
+{
+    return new KyFotoRetrieverDataFileInfo(m_medium);
+}
+
+KyFotoRetrieverMetaData *KyFotoRetrieverInterfaceFileInfo::retrieveMetaData() const
+{
+    return new KyFotoRetrieverMetaDataFileInfo(m_medium);
+}
+
 bool KyFotoRetrieverInterfaceFileInfo::operator==(const KyFotoRetrieverInterface &other) const
 {
     const auto *file = dynamic_cast<const KyFotoRetrieverInterfaceFileInfo *>(&other);
     return file && file->m_medium == m_medium;
 }
 
-KyFotoRetrieverData *KyFotoRetrieverInterfaceFileInfo::retrieve(const QSize &) const
+bool KyFotoRetrieverInterfaceFileInfo::isWritable() const
 {
-    return new KyFotoRetrieverDataFileInfo(m_medium);
+    // The video loader lists its formats as writable, as targets of
+    // conversions, yet writes no picture or metadata into a video.
+    const KyMediaFormat format = m_medium.mediaFormat();
+    return !format.isVideo() && KyMediaLoader::instance()->isSupportedWritableFormat(format);
+}
+
+QByteArray KyFotoRetrieverInterfaceFileInfo::encodeWithOwnMetaData(const KyDrawable &drawable) const
+{
+    const KyMediaFormat format = m_medium.mediaFormat();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (drawable.isNull() || !buffer.open(QIODevice::WriteOnly)
+        || !KyMediaLoader::instance()->save(&buffer, format, drawable) || bytes.isEmpty())
+        return QByteArray();
+    buffer.close();
+    if (!format.canHandleMetadata() || !format.exiv2Supported())
+        return bytes;
+    // Read afresh rather than from a cache: what is on disk now is what the
+    // new file must keep.
+    const KyMetaData own = KyFotoRetrieverData::metaDataForUprightPicture(KyMetaData(m_medium.fileInfo()), drawable);
+    if (!own.save(&buffer))
+        return QByteArray();
+    return buffer.data();
 }
 
 void KyFotoRetrieverInterfaceFileInfo::storeDrawable(const KyDrawable &drawable) const
 {
-    if (!drawable.isNull())
-        KyMediaLoader::instance()->save(m_medium, drawable);
+    if (!isWritable()) {
+        qWarning().noquote() << QStringLiteral("kann nicht in die Datei schreiben? Vielleicht handelt es sich um ein Video?");
+        return;
+    }
+    const QByteArray bytes = encodeWithOwnMetaData(drawable);
+    if (bytes.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("could not save image to QBuffer");
+        return;
+    }
+    const QString path = m_medium.absoluteFilePath();
+    const KyCTime created(path);
+    const KyMediaLoader *loader = KyMediaLoader::instance();
+    loader->invalidateMetaData(m_medium);
+    if (KyFileReplacer::replace(path, bytes))
+        created.writeTo(path);
+    else
+        qWarning().noquote() << QStringLiteral("- Kann Datei nicht anlegen!") << path;
+    // A reader in between may have cached the file as it was.
+    loader->invalidateMetaData(m_medium);
 }
 
 void KyFotoRetrieverInterfaceFileInfo::storeMetaData(const KyFotoMetaData &metaData) const
 {
-    if (metaData.isValid())
-        KyMediaLoader::instance()->save(m_medium, KyNativeMetaDataExiv2(metaData).metaData());
+    if (!isWritable() || !m_medium.mediaFormat().canHandleMetadata()) {
+        qWarning().noquote() << QStringLiteral("kann nicht in diese Datei schreiben. Mglicherweise liegt ein Video vor?");
+        return;
+    }
+    if (!metaData.isValid())
+        return;
+    KyMediaLoader::instance()->save(m_medium, KyNativeMetaDataExiv2(metaData).metaData());
+    KyMediaLoader::instance()->invalidateMetaData(m_medium);
 }

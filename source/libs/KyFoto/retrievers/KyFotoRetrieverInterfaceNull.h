@@ -3,7 +3,8 @@
 #include "KyFotoRetrieverInterface.h"
 #include "kyfoto_export.h"
 
-// The retriever interface of the null photo: there is nothing to read.
+// The retriever interface of the null photo: its data and metadata are
+// empty, and stores write nothing.
 class KYFOTO_EXPORT KyFotoRetrieverInterfaceNull : public KyFotoRetrieverInterface
 {
 public:
@@ -11,6 +12,8 @@ public:
     ~KyFotoRetrieverInterfaceNull() override;
 
     KyFotoRetrieverInterface *clone() const override;
+    KyFotoRetrieverData *retrieve(const QSize &size) const override;
+    KyFotoRetrieverMetaData *retrieveMetaData() const override;
     bool operator==(const KyFotoRetrieverInterface &other) const override;
     unsigned int hash() const override { return 0; }
 };

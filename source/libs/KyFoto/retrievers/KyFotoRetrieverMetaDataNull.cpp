@@ -1,0 +1,10 @@
+#include "KyFotoRetrieverMetaDataNull.h"
+
+#include "KyFotoMetaData.h"
+
+KyFotoRetrieverMetaDataNull::~KyFotoRetrieverMetaDataNull() = default;
+
+KyFotoMetaData KyFotoRetrieverMetaDataNull::metaData()
+{
+    return KyFotoMetaData();
+}

@@ -1,9 +1,18 @@
 #include "KyFotoParentChildRelationshipRegistry.h"
 
+#include "KyFotoSafeContainer.h"
+#include "KyFotoSafeContainerLocation.h"
 #include "KyMediaFormat.h"
+#include "KyMediaFormatList.h"
+#include "KyXMLBuilder.h"
+#include "KyXMLParser.h"
 
 #include <QDebug>
+#include <QDomElement>
+#include <QFileInfo>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -255,11 +264,17 @@ KyFotoList KyFotoParentChildRelationshipRegistry::bloodLine(const KyFoto &foto,
     const KyFotoRelationshipNature oneToOne(RELATIONSHIP_ONE_TO_ONE_COPY);
     QMutexLocker locker(&m_lock);
     KyFotoList result = allDescendants(foto, safeContainer, oneToOne);
-    QSet<KyFoto> visited(result.cbegin(), result.cend());
-    visited.insert(foto);
-    for (KyFoto up = parent(foto, oneToOne); up.isValid() && !visited.contains(up); up = parent(up, oneToOne)) {
-        visited.insert(up);
-        result.prepend(up);
+    QSet<KyFoto> listed(result.cbegin(), result.cend());
+    listed.insert(foto);
+    // On a loop among the children an ancestor can be a descendant too; it
+    // is listed once, and the walk up still goes on past it.
+    QSet<KyFoto> climbed{foto};
+    for (KyFoto up = parent(foto, oneToOne); up.isValid() && !climbed.contains(up); up = parent(up, oneToOne)) {
+        climbed.insert(up);
+        if (!listed.contains(up)) {
+            listed.insert(up);
+            result.prepend(up);
+        }
     }
     return result;
 }
@@ -326,6 +341,176 @@ QSet<KyFoto> KyFotoParentChildRelationshipRegistry::filterRoots(const QSet<KyFot
             roots.insert(foto);
     }
     return roots;
+}
+
+namespace {
+
+const QString kBlockTag = QStringLiteral("fotoRelationships");
+const QString kFotoTag = QStringLiteral("foto");
+const QString kIdAttribute = QStringLiteral("id");
+const QString kNatureAttribute = QStringLiteral("nature");
+
+bool relationshipParentExists(const KyFoto &foto)
+{
+    return !foto.isLocalFile() || QFileInfo::exists(foto.localFilePath());
+}
+
+// Hash order would write the same project differently from run to run.
+KyFotoList sortedByUrl(const QSet<KyFoto> &fotos)
+{
+    KyFotoList sorted(fotos.cbegin(), fotos.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+} // namespace
+
+void KyFotoParentChildRelationshipRegistry::createFamilyTree(QDomElement &element,
+                                                             const KyFotoSafeContainer *safeContainer,
+                                                             const QSet<KyFoto> &fotos) const
+{
+    QMutexLocker locker(&m_lock);
+    const KyFotoList ancestors = anchestry(fotos);
+    const QSet<KyFoto> family(ancestors.cbegin(), ancestors.cend());
+    QDomElement block = KyXMLBuilder::buildDomElement(element, kBlockTag);
+    createPartlyFamilyTree(block, safeContainer, filterRoots(family), family);
+}
+
+void KyFotoParentChildRelationshipRegistry::createPartlyFamilyTree(QDomElement &element,
+                                                                   const KyFotoSafeContainer *safeContainer,
+                                                                   const QSet<KyFoto> &fotos,
+                                                                   const QSet<KyFoto> &family) const
+{
+    QMutexLocker locker(&m_lock);
+    const KyFotoRelationshipNature any(RELATIONSHIP_ANY);
+    QSet<KyFoto> written;
+    QList<QPair<QDomElement, KyFoto>> pending;
+    const auto writeFoto = [&](QDomElement &parentElement, const KyFoto &foto) {
+        QDomElement fotoElement = KyXMLBuilder::buildDomElement(parentElement, kFotoTag);
+        KyXMLBuilder::addAttribute(fotoElement, kIdAttribute, createPath(foto, safeContainer));
+        const KyFoto parentFoto = parent(foto, any);
+        if (parentFoto.isValid())
+            KyXMLBuilder::addAttribute(fotoElement, kNatureAttribute, relationshipNature(parentFoto, foto).encode());
+        pending.append(qMakePair(fotoElement, foto));
+    };
+    for (const KyFoto &foto : sortedByUrl(fotos)) {
+        if (family.contains(foto) && !written.contains(foto)) {
+            written.insert(foto);
+            writeFoto(element, foto);
+        }
+    }
+    // Depth first without recursion; a photo reached twice (a child listed
+    // under a former parent too) is written at its first place only.
+    while (!pending.isEmpty()) {
+        QPair<QDomElement, KyFoto> next = pending.takeLast();
+        const KyFotoList children = directChildren(next.second, safeContainer, any);
+        for (const KyFoto &child : sortedByUrl(QSet<KyFoto>(children.cbegin(), children.cend()))) {
+            if (family.contains(child) && !written.contains(child)) {
+                written.insert(child);
+                writeFoto(next.first, child);
+            }
+        }
+    }
+}
+
+QString KyFotoParentChildRelationshipRegistry::createPath(const KyFoto &foto, const KyFotoSafeContainer *safeContainer)
+{
+    if (safeContainer)
+        return safeContainer->encodeSymbolicPaths(foto);
+    return foto.url().toString();
+}
+
+QHash<QString, KyFoto> KyFotoParentChildRelationshipRegistry::loadFamilyTree(const QDomElement &element,
+                                                                             KyFotoSafeContainer *safeContainer)
+{
+    if (!safeContainer) {
+        qWarning() << "photo relationships are read into a safe container only";
+        return {};
+    }
+    return loadPartlyFamilyTree(element.firstChildElement(kBlockTag), KyFoto(), safeContainer);
+}
+
+QHash<QString, KyFoto> KyFotoParentChildRelationshipRegistry::loadPartlyFamilyTree(const QDomElement &element,
+                                                                                   const KyFoto &parent,
+                                                                                   KyFotoSafeContainer *safeContainer)
+{
+    QHash<QString, KyFoto> replacements;
+    if (element.isNull())
+        return replacements;
+    // Document order without recursion: a file may nest deeper than the
+    // thread's stack reaches. Later entries replace earlier ones.
+    QList<QPair<QDomElement, KyFoto>> pending;
+    const auto pushChildren = [&pending](const QDomElement &of, const KyFoto &parentFoto) {
+        const int at = pending.size();
+        for (QDomElement child = of.firstChildElement(kFotoTag); !child.isNull();
+             child = child.nextSiblingElement(kFotoTag))
+            pending.insert(at, qMakePair(child, parentFoto));
+    };
+    pushChildren(element, parent);
+    while (!pending.isEmpty()) {
+        const QPair<QDomElement, KyFoto> next = pending.takeLast();
+        const KyFoto foto = loadFamilyTreeOf(next.first, next.second, safeContainer, &replacements);
+        pushChildren(next.first, foto);
+    }
+    return replacements;
+}
+
+KyFoto KyFotoParentChildRelationshipRegistry::loadFamilyTreeOf(const QDomElement &element, const KyFoto &parent,
+                                                              KyFotoSafeContainer *safeContainer,
+                                                              QHash<QString, KyFoto> *replacements)
+{
+    const QString id = KyXMLParser::attribute(element, kIdAttribute);
+    KyFoto foto = id.isEmpty() ? KyFoto() : safeContainer->decodeFoto(id);
+    const QString natureText = KyXMLParser::attribute(element, kNatureAttribute);
+    const KyFotoRelationshipNature nature(KyFotoRelationshipNature().decodeOneElement(natureText));
+    if (parent.isValid()) {
+        // Without an id there is no reference for a new copy to replace.
+        if (!foto.isValid() && !id.isEmpty()) {
+            const KyFoto recovered = tryToRecoverFoto(safeContainer, parent, nature);
+            if (recovered.isValid()) {
+                replacements->insert(id, recovered);
+                foto = recovered;
+            }
+        }
+        const KyFotoParentChildRelationship relationship(parent, foto, nature, safeContainer);
+        if (relationship.isValid())
+            addRelationship(relationship);
+    }
+    // Only a link the registry took makes the photo a copy: a refused one
+    // (a cycle, a second parent) must not redirect the enclosing reference.
+    if (parent.isValid() && this->parent(foto, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY)) == parent) {
+        const QHash<QString, KyFoto> mixup = fixParentChildMixup(foto, nature, element);
+        for (auto it = mixup.cbegin(); it != mixup.cend(); ++it)
+            replacements->insert(it.key(), it.value());
+    }
+    return foto;
+}
+
+// A reference to a safe copy whose photo has a one-to-one copy of its own is
+// answered with that copy. An unknown photo replaces nothing: the loader
+// would otherwise lose the reference.
+QHash<QString, KyFoto> KyFotoParentChildRelationshipRegistry::fixParentChildMixup(
+    const KyFoto &foto, const KyFotoRelationshipNature &nature, const QDomElement &element)
+{
+    QHash<QString, KyFoto> replacements;
+    if (nature.value() != RELATIONSHIP_ONE_TO_ONE_COPY || !foto.isValid())
+        return replacements;
+    const QString enclosingId = KyXMLParser::attribute(element.parentNode().toElement(), kIdAttribute);
+    if (enclosingId.startsWith(KyFotoSafeContainer::symbolicPrefix))
+        replacements.insert(enclosingId, foto);
+    return replacements;
+}
+
+KyFoto KyFotoParentChildRelationshipRegistry::tryToRecoverFoto(KyFotoSafeContainer *safeContainer,
+                                                               const KyFoto &parent,
+                                                               const KyFotoRelationshipNature &nature)
+{
+    if (nature.value() != RELATIONSHIP_ONE_TO_ONE_COPY && nature.value() != RELATIONSHIP_IS_FRAME_OF)
+        return KyFoto();
+    if (!relationshipParentExists(parent) || parent.convertableFileFormats().isEmpty())
+        return KyFoto();
+    return safeContainer->safeChild(parent, KyFotoSafeContainerLocation(SAFE_CONTAINER_LOCATION_ANY),
+                                    BACKGROUND_JOB_PRIORITY_IMMEDIATE);
 }
 
 QDebug operator<<(QDebug stream, const KyFotoParentChildRelationshipRegistry &registry)

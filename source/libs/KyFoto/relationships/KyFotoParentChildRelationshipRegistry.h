@@ -83,11 +83,11 @@ public:
     bool areRelated(const KyFoto &a, const KyFoto &b, const KyFotoRelationshipNature &mask) const;
 
     // Appends the "fotoRelationships" block of the photos and all their
-    // ancestors to the element. Ids are the container's symbolic paths (the
-    // plain URL without a container); with the order-path flag, copies in a
-    // safe-copy folder are addressed in the photo order folder instead.
+    // ancestors to the element, ids being the container's symbolic paths
+    // (the plain URLs without a container). Children linked within another
+    // container are left out, and so are their descendants.
     void createFamilyTree(QDomElement &element, const KyFotoSafeContainer *safeContainer,
-                          const QSet<KyFoto> &fotos, bool orderPath) const;
+                          const QSet<KyFoto> &fotos) const;
     // Reads the first "fotoRelationships" block below the element into the
     // registry and answers which ids the loader is to replace by which
     // photos. A lost one-to-one copy or frame is made anew from its parent.
@@ -110,13 +110,18 @@ protected:
     // Those without a parent of any nature.
     QSet<KyFoto> filterRoots(const QSet<KyFoto> &fotos) const;
 
+    // Each photo of the set that belongs to the family, then its children,
+    // each photo once.
     void createPartlyFamilyTree(QDomElement &element, const KyFotoSafeContainer *safeContainer,
-                                const QSet<KyFoto> &fotos, const QSet<KyFoto> &family, bool orderPath) const;
-    static QString createPath(const KyFoto &foto, const KyFotoSafeContainer *safeContainer, bool orderPath);
+                                const QSet<KyFoto> &fotos, const QSet<KyFoto> &family) const;
+    static QString createPath(const KyFoto &foto, const KyFotoSafeContainer *safeContainer);
+    // The "foto" elements below the element and all theirs, in document
+    // order, the element's own photo being their parent.
     QHash<QString, KyFoto> loadPartlyFamilyTree(const QDomElement &element, const KyFoto &parent,
                                                 KyFotoSafeContainer *safeContainer);
-    QHash<QString, KyFoto> loadFamilyTreeOf(const QDomElement &element, const KyFoto &parent,
-                                            KyFotoSafeContainer *safeContainer);
+    // One "foto" element alone; answers its photo.
+    KyFoto loadFamilyTreeOf(const QDomElement &element, const KyFoto &parent, KyFotoSafeContainer *safeContainer,
+                            QHash<QString, KyFoto> *replacements);
     static QHash<QString, KyFoto> fixParentChildMixup(const KyFoto &foto, const KyFotoRelationshipNature &nature,
                                                       const QDomElement &element);
     static KyFoto tryToRecoverFoto(KyFotoSafeContainer *safeContainer, const KyFoto &parent,

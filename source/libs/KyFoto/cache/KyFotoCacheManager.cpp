@@ -3,6 +3,7 @@
 #include "KyFotoCacheDrawable.h"
 #include "KyFotoCacheKey.h"
 #include "KyFotoChangeDispatcher.h"
+#include "KyFotoList.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverCache.h"
@@ -18,7 +19,7 @@ KyFotoCacheManager::KyFotoCacheManager()
 {
     m_drawableCache->setMaximumCacheSize(KyFotoSettings::maxCacheSize() << 10);
     qRegisterMetaType<KyFoto>("KyFoto");
-    qRegisterMetaType<QList<KyFoto>>("KyFotoList");
+    qRegisterMetaType<KyFotoList>("KyFotoList");
     qRegisterMetaType<QList<QRect>>("QList<QRect>");
 }
 

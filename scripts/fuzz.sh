@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
-         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader)
+         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader
+         foto-drag-data)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -121,6 +122,13 @@ case $target in
     image-loader)
         # Photos with orientations, thumbnails and colour profiles.
         seed -path '*images*' \( -iname '*.jpg' -o -iname '*.png' -o -iname '*.tif' \) -size -256k ;;
+    foto-drag-data)
+        # Serialised URL lists: two file URLs, a frame of a video, an empty
+        # one. Written by printf itself: a shell variable cannot hold the
+        # zero bytes of the counts.
+        [[ -e $corpus/two-files ]] || printf '\0\0\0\2\0\0\0\021file:///p/a b.jpg\0\0\0\017file:///p/c.png' > "$corpus/two-files"
+        [[ -e $corpus/frame ]] || printf '\0\0\0\1\0\0\0\032file:///v/clip.mov?frame=3' > "$corpus/frame"
+        [[ -e $corpus/empty ]] || printf '\0\0\0\0' > "$corpus/empty" ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

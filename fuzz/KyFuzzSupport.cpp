@@ -33,6 +33,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"foto-metadata", kyFuzzFotoMetaData},
         {"image-loader", kyFuzzImageLoader},
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
+        {"foto-drag-data", kyFuzzFotoDragData},
     };
     return targets;
 }

@@ -11,7 +11,7 @@ build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
-         image-loader foto-builder-urls)
+         image-loader foto-builder-urls foto-drag-data)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -127,6 +127,13 @@ case $target in
         put strip-nested 'videostrip:1/videostrip:2/videostrip:3/file:///tmp/clip.mp4'
         put stores $'googleplus:albums/7#p1\r\ninstagram:albums/2\r\nwpd:device/1#x\r\nvemopixfoto:a?project=3#p'
         put lists $'fotoset:Holiday\r\nfotoset:../../etc/passwd\r\nsearch:findSimilar\r\nfile:///tmp' ;;
+    foto-drag-data)
+        # Serialised URL lists: two file URLs, a frame of a video, an empty
+        # one. Written by printf itself: a shell variable cannot hold the
+        # zero bytes of the counts.
+        [[ -e $corpus/two-files ]] || printf '\0\0\0\2\0\0\0\021file:///p/a b.jpg\0\0\0\017file:///p/c.png' > "$corpus/two-files"
+        [[ -e $corpus/frame ]] || printf '\0\0\0\1\0\0\0\032file:///v/clip.mov?frame=3' > "$corpus/frame"
+        [[ -e $corpus/empty ]] || printf '\0\0\0\0' > "$corpus/empty" ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -14,7 +14,10 @@
 #include "KyMetaData.h"
 #include "KyMetaDataCache.h"
 #include "KyMetaDataField.h"
+#include "KyMediaFormat.h"
+#include "KyTestPhotos.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMutex>
@@ -35,16 +38,16 @@ namespace {
 // A value that says which version of its photo it was made from.
 KyFotoMetaData metaCacheVersioned(int version)
 {
-    KyMetaData record;
-    record.write(KyMetaDataField(META_DATA_FIELD_EXIF_USER_COMMENT), QString::number(version));
-    record.forceSetSize(QSize(40, 30));
-    return KyFotoMetaData(record);
+    KyFotoMetaData value;
+    value.write(KyMetaDataField(META_DATA_FIELD_EXIF_USER_COMMENT), QString::number(version));
+    value.setPreferredSize(QSize(40, 30));
+    return value;
 }
 
 int metaCacheVersionOf(const KyFotoMetaData &value)
 {
     bool ok = false;
-    const int version = value.metaData().read(KyMetaDataField(META_DATA_FIELD_EXIF_USER_COMMENT)).toInt(&ok);
+    const int version = value.read(KyMetaDataField(META_DATA_FIELD_EXIF_USER_COMMENT)).toInt(&ok);
     return ok ? version : -1;
 }
 
@@ -403,9 +406,8 @@ TEST_F(KyFotoMetaDataCacheTest, AStoredValueIsSeenAtOnceAndWrittenToThePhoto)
     const KyFoto foto = ratedPhoto(QStringLiteral("stored.jpg"), 1);
     EventCount events(foto);
     ASSERT_EQ(cache.metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).adobeRating(), 1);
-    KyMetaData record = cache.metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).metaData();
-    record.setAdobeRating(4);
-    const KyFotoMetaData newer(record);
+    KyFotoMetaData newer = cache.metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false);
+    newer.setAdobeRating(4);
 
     // The write is held back, so what readers see comes from the cache.
     std::vector<std::unique_ptr<KyBackgroundJob>> held;
@@ -600,6 +602,26 @@ TEST_F(KyFotoMetaDataCacheTest, TheCacheManagerForwardsToItsMetaDataCache)
     manager->setMetaDataCacheSize(3);
     EXPECT_EQ(monitor->maximumCacheSize(), 3);
     manager->setMetaDataCacheSize(int(maximum));
+}
+
+TEST_F(KyFotoMetaDataCacheTest, TheCacheManagerHandsOutThePhotosFileAndARecodedOne)
+{
+    KyFotoCacheManager *manager = KyFotoCacheManager::instance();
+    const QString path = m_dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(path));
+    const KyFoto foto{QFileInfo(path)};
+    QFile onDisk(path);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(manager->file(foto, KyMediaFormat(QStringLiteral("jpg"))), onDisk.readAll());
+
+    const QByteArray png = manager->recodedFile(foto, KyMediaFormat(QStringLiteral("png")));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
+    EXPECT_FALSE(decoded.isNull());
+    EXPECT_TRUE(manager->file(KyFoto(), KyMediaFormat(QStringLiteral("jpg"))).isEmpty());
+    EXPECT_EQ(manager->metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).adobeRating(),
+              KyTestPhotos::fullCamera().rating);
+    manager->remove(foto);
 }
 
 // Eight threads ask, load, invalidate, store, remove, clear and shrink the

@@ -19,6 +19,7 @@
 #include "KyMediaFormatList.h"
 #include "KyMetaData.h"
 #include "KyMetaDataField.h"
+#include "KyNativeMetaDataExiv2.h"
 #include "KyNetworkingError.h"
 #include "KyTestSupport.h"
 
@@ -192,7 +193,7 @@ public:
     }
     void storeMetaData(const KyExternalId &id, const KyFotoMetaData &metaData) const override
     {
-        written.append(id.remoteId() + (metaData.isValid() ? QStringLiteral(" metadata") : QStringLiteral(" empty")));
+        written.append(id.remoteId() + QStringLiteral(" rating %1").arg(metaData.adobeRating()));
     }
 
     bool failing = false;
@@ -490,7 +491,7 @@ TEST_P(KyFotoRetrieverRefusal, LogsWhyAndLeavesTheFileAsItWas)
 
     KyFotoRetriever retriever = KyFoto(QFileInfo(target)).createRetriever();
     if (GetParam().metaData)
-        retriever.storeMetaData(KyFotoMetaData(KyMetaData(QFileInfo(source))));
+        retriever.storeMetaData(KyFotoMetaData(KyNativeMetaDataExiv2(QFileInfo(source))));
     else
         retriever.storeDrawable(KyDrawable(retrPlain(QSize(8, 6), qRgb(0, 0, 220))));
 
@@ -622,7 +623,7 @@ TEST_F(KyFotoRetrieverStoreTest, MetaDataOfALocalFileIsReadOncePerObject)
     const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(KyFoto(QFileInfo(photo)).createRetriever().retrieveMetaData());
     const KyFotoMetaData first = retrieved->metaData();
     ASSERT_TRUE(first.isValid());
-    EXPECT_EQ(first.metaData().pictureTaken(), retrTaken());
+    EXPECT_EQ(first.pictureTaken(PICTURE_TAKEN_OPTION_META_DATA_ONLY), retrTaken());
     EXPECT_EQ(first.adobeRating(), 4);
     // The kept value, not a new read.
     EXPECT_EQ(retrieved->metaData(), first);
@@ -683,8 +684,10 @@ TEST_F(KyFotoRetrieverExternalTest, StoresGoToTheStoreOfThePhoto)
 {
     KyFotoRetriever retriever = foto(QStringLiteral("p7")).createRetriever();
     retriever.storeDrawable(KyDrawable(retrPlain(QSize(5, 4), qRgb(1, 2, 3))));
-    retriever.storeMetaData(KyFotoMetaData(KyMetaData()));
-    EXPECT_EQ(m_store.written, QStringList({QStringLiteral("p7 picture 5"), QStringLiteral("p7 metadata")}));
+    KyFotoMetaData rated;
+    rated.setAdobeRating(3);
+    retriever.storeMetaData(rated);
+    EXPECT_EQ(m_store.written, QStringList({QStringLiteral("p7 picture 5"), QStringLiteral("p7 rating 3")}));
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "KyFotoSettings.h"
 
 #include "KyFacePositions.h"
-#include "KyMetaData.h"
 
 #include <QMetaType>
 
@@ -100,7 +99,7 @@ KyFotoMetaData KyFotoCacheManager::metaData(const KyFoto &foto, KyBackgroundJobP
 
 KyFacePositions KyFotoCacheManager::facePositions(const KyFoto &foto)
 {
-    return m_metaDataCache->metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).metaData().facePositions();
+    return m_metaDataCache->metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).facePositions();
 }
 
 void KyFotoCacheManager::insertMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)

@@ -26,7 +26,14 @@ KyResourceIDSet KyFotoMetaDataLoadingJob::resources() const
 
 bool KyFotoMetaDataLoadingJob::doStuff() const
 {
-    KyFotoCacheManager::instance()->loadAndInsertMetaData(targetFoto());
+    KyFotoCacheManager *manager = KyFotoCacheManager::instance();
+    manager->loadAndInsertMetaData(targetFoto());
+    // The date is worked out here on the worker, where sorting by date would
+    // otherwise do it in the main thread. Only what the cache kept is asked:
+    // a photo without metadata must not be read a second time.
+    const KyFotoMetaData kept = manager->metaData(targetFoto(), BACKGROUND_JOB_PRIORITY_IMMEDIATE, true);
+    if (kept.isValid())
+        kept.epochPictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE);
     return true;
 }
 

@@ -6,11 +6,13 @@
 #include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMediaLoader.h"
-#include "KyMetaData.h"
+#include "KyNativeMetaDataExiv2.h"
 
 #include <QBuffer>
 #include <QDebug>
 #include <QSize>
+
+#include <memory>
 
 KyFotoRetrieverData::~KyFotoRetrieverData() = default;
 
@@ -19,14 +21,12 @@ QByteArray KyFotoRetrieverData::recodedFile(const KyMediaFormat &format)
     return convertThisFileToFormat(format);
 }
 
-KyMetaData KyFotoRetrieverData::metaDataForUprightPicture(const KyMetaData &metaData, const KyDrawable &picture)
+void KyFotoRetrieverData::fitToUprightPicture(KyNativeMetaDataExiv2 &metaData, const KyDrawable &picture)
 {
-    KyMetaData upright = metaData;
-    upright.setImageOrientation(IMAGE_ORIENTATION_UPRIGHT);
-    upright.setIccData(QByteArray());
-    if (!upright.thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL).isNull())
-        upright.setThumbnail(picture.image().scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return upright;
+    metaData.clearExifRotation();
+    metaData.clearIccData();
+    if (!metaData.thumbnail().isNull())
+        metaData.setThumbnail(picture);
 }
 
 QByteArray KyFotoRetrieverData::convertThisFileToFormat(const KyMediaFormat &format)
@@ -43,16 +43,17 @@ QByteArray KyFotoRetrieverData::convertThisFileToFormat(const KyMediaFormat &for
     buffer.close();
     if (!format.canHandleMetadata() || !format.exiv2Supported())
         return bytes;
-    const KyMetaData native = createNativeMetaData();
+    const std::unique_ptr<KyNativeMetaDataExiv2> native(createNativeMetaData());
+    fitToUprightPicture(*native, picture);
     // The picture stands whole without the metadata; a failed write leaves
     // the buffer as it was.
-    metaDataForUprightPicture(native, picture).save(&buffer);
+    native->store(&buffer);
     return buffer.data();
 }
 
-KyMetaData KyFotoRetrieverData::createNativeMetaData() const
+KyNativeMetaDataExiv2 *KyFotoRetrieverData::createNativeMetaData() const
 {
-    return KyFotoAccess::metaData(foto(), BACKGROUND_JOB_PRIORITY_IMMEDIATE, false).metaData();
+    return new KyNativeMetaDataExiv2(KyFotoAccess::metaData(foto(), BACKGROUND_JOB_PRIORITY_IMMEDIATE, false));
 }
 
 KyImageOption KyFotoRetrieverData::imageOption() const

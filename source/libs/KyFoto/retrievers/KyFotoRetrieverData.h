@@ -11,7 +11,7 @@ class KyFoto;
 class KyMediaDescriptor;
 class KyMediaFormat;
 class KyMediaLoader;
-class KyMetaData;
+class KyNativeMetaDataExiv2;
 class QSize;
 
 // What a retriever read of one photo for one request: its picture at a size,
@@ -47,15 +47,16 @@ public:
     // no rotation, no colour profile (the pixels are sRGB or carry their
     // own), and an embedded thumbnail, where there was one, of the new
     // picture rather than the old.
-    static KyMetaData metaDataForUprightPicture(const KyMetaData &metaData, const KyDrawable &picture);
+    static void fitToUprightPicture(KyNativeMetaDataExiv2 &metaData, const KyDrawable &picture);
 
 protected:
     // The full picture encoded in the format, with the photo's metadata
     // minus its rotation; empty when there is no picture or it cannot be
     // encoded, never a broken file.
     QByteArray convertThisFileToFormat(const KyMediaFormat &format);
-    // The photo's metadata as the photo model knows it.
-    KyMetaData createNativeMetaData() const;
+    // The photo's metadata as the photo model knows it, as file data; the
+    // caller owns it.
+    KyNativeMetaDataExiv2 *createNativeMetaData() const;
     // The Exif thumbnail when the caching option allows it.
     KyImageOption imageOption() const;
     bool isSupportedFotoFormat(const KyMediaFormat &format) const;

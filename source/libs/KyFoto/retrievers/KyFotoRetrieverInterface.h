@@ -6,6 +6,7 @@ class KyDrawable;
 class KyFotoMetaData;
 class KyFotoRetrieverData;
 class KyFotoRetrieverMetaData;
+class KyNativeMetaDataExiv2;
 class QSize;
 
 // Reads and writes one photo's data where the photo lives; every key kind
@@ -35,4 +36,8 @@ public:
     virtual void storeMetaData(const KyFotoMetaData &metaData) const;
 
     bool operator!=(const KyFotoRetrieverInterface &other) const { return !operator==(other); }
+
+protected:
+    // The value as file data, ready to be written into a file.
+    static KyNativeMetaDataExiv2 toNativeExiv2MetaData(const KyFotoMetaData &metaData);
 };

@@ -8,11 +8,11 @@
 #include "KyFotoRetrieverDataFileInfo.h"
 #include "KyFotoRetrieverMetaDataFileInfo.h"
 #include "KyMediaLoader.h"
-#include "KyMetaData.h"
 #include "KyNativeMetaDataExiv2.h"
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFile>
 
 KyFotoRetrieverInterfaceFileInfo::KyFotoRetrieverInterfaceFileInfo(const KyMediaDescriptor &medium)
     : m_medium(medium)
@@ -61,10 +61,14 @@ QByteArray KyFotoRetrieverInterfaceFileInfo::encodeWithOwnMetaData(const KyDrawa
     buffer.close();
     if (!format.canHandleMetadata() || !format.exiv2Supported())
         return bytes;
-    // Read afresh rather than from a cache: what is on disk now is what the
-    // new file must keep.
-    const KyMetaData own = KyFotoRetrieverData::metaDataForUprightPicture(KyMetaData(m_medium.fileInfo()), drawable);
-    if (!own.save(&buffer))
+    // Read afresh from the file rather than from a cache: what is on disk
+    // now is what the new file must keep.
+    QFile stored(m_medium.absoluteFilePath());
+    if (!stored.open(QIODevice::ReadOnly))
+        return QByteArray();
+    KyNativeMetaDataExiv2 own(m_medium.fileInfo(), stored.readAll());
+    KyFotoRetrieverData::fitToUprightPicture(own, drawable);
+    if (!own.store(&buffer))
         return QByteArray();
     return buffer.data();
 }
@@ -100,6 +104,6 @@ void KyFotoRetrieverInterfaceFileInfo::storeMetaData(const KyFotoMetaData &metaD
     }
     if (!metaData.isValid())
         return;
-    KyMediaLoader::instance()->save(m_medium, KyNativeMetaDataExiv2(metaData).metaData());
+    toNativeExiv2MetaData(metaData).store(m_medium.fileInfo());
     KyMediaLoader::instance()->invalidateMetaData(m_medium);
 }

@@ -4,6 +4,7 @@
 
 class KyFotoMetaData;
 class KyMediaDescriptor;
+class KyNativeMetaDataExiv2;
 
 // What a retriever read of one photo's metadata for one request; the caller
 // owns it. The base knows how to read the metadata of a local file of any
@@ -22,10 +23,15 @@ public:
     // the imaging-component queries. A file that cannot be read gives what
     // its reader makes of it, never a crash.
     virtual KyFotoMetaData buildFotoMetaData(const KyMediaDescriptor &descriptor);
+    // The date, the stored size and the camera model the video decoders
+    // read.
     virtual KyFotoMetaData buildVideoMetaData(const KyMediaDescriptor &descriptor);
     virtual KyFotoMetaData buildWicMetaData(const KyMediaDescriptor &descriptor);
 
 protected:
+    // In memory, with the size the image loader reports, which TIFF
+    // metadata often lacks.
     KyFotoMetaData buildTiffMetaData(const KyMediaDescriptor &descriptor);
     KyFotoMetaData buildNSImageMetaData(const KyMediaDescriptor &descriptor);
+    static KyFotoMetaData toFotoMetaData(const KyNativeMetaDataExiv2 &native);
 };

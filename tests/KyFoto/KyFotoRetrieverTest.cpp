@@ -21,6 +21,7 @@
 #include "KyMetaDataField.h"
 #include "KyNativeMetaDataExiv2.h"
 #include "KyNetworkingError.h"
+#include "KyTestPhotos.h"
 #include "KyTestSupport.h"
 
 #include <QBuffer>
@@ -32,9 +33,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,25 +85,13 @@ QImage retrPlain(const QSize &size, QRgb colour)
     return image;
 }
 
-const QDateTime &retrTaken()
+// An upright photo of one colour whose Exif thumbnail has another, so that a
+// test sees which of the two was decoded.
+void retrJpegWithOtherThumbnail(const QString &path, const QSize &size, QRgb colour, QRgb thumbnailColour)
 {
-    static const QDateTime taken(QDate(2021, 6, 5), QTime(14, 15, 16));
-    return taken;
-}
-
-// A photo as cameras write it: a date taken, a rating, an author, an
-// orientation and, when a thumbnail colour is given, an Exif thumbnail.
-void retrMakeJpeg(const QString &path, const QSize &stored, QRgb colour, KyImageOrientation orientation,
-                  QRgb thumbnailColour = 0)
-{
-    ASSERT_TRUE(retrPlain(stored, colour).save(path, "JPEG", 95)) << path.toStdString();
+    ASSERT_TRUE(retrPlain(size, colour).save(path, "JPEG", 95)) << path.toStdString();
     KyMetaData metaData{QFileInfo(path)};
-    metaData.setPictureTaken(retrTaken());
-    metaData.setAdobeRating(4);
-    metaData.write(KyMetaDataField(META_DATA_FIELD_AUTHOR), QStringLiteral("Ada Example"));
-    metaData.setImageOrientation(orientation);
-    if (thumbnailColour != 0)
-        metaData.setThumbnail(retrPlain(stored.scaled(160, 160, Qt::KeepAspectRatio), thumbnailColour));
+    metaData.setThumbnail(retrPlain(size.scaled(160, 160, Qt::KeepAspectRatio), thumbnailColour));
     ASSERT_TRUE(metaData.save(QFileInfo(path)));
 }
 
@@ -158,15 +150,13 @@ class RetrTestStore : public KyExternalRemoteDatabase
 {
 public:
     explicit RetrTestStore(const QString &folder)
-        : m_folder(folder)
+        : record(QStringLiteral("beach.jpg"), QStringLiteral("beach.jpg"))
+        , m_folder(folder)
     {
+        record.setFileFormat(KyMediaFormat(MEDIA_FORMAT_JPEG));
     }
-    KyExternalFoto findExternalFoto(const KyExternalId &) const override
-    {
-        KyExternalFoto foto(QStringLiteral("beach.jpg"), QStringLiteral("beach.jpg"));
-        foto.setFileFormat(KyMediaFormat(MEDIA_FORMAT_JPEG));
-        return foto;
-    }
+    KyExternalFoto findExternalFoto(const KyExternalId &) const override { return record; }
+    KyFotoMetaData externalMetaData(const KyExternalId &) const override { return serviceMetaData; }
     QString filenameHint(const KyExternalId &id, const QSize &) const override { return id.remoteId(); }
     KyMediaFormatList convertableFileFormats(const KyExternalId &) const override { return KyMediaFormatList(); }
     KyMediaFormat mediaFormat(const KyExternalId &) const override { return KyMediaFormat(MEDIA_FORMAT_JPEG); }
@@ -196,6 +186,8 @@ public:
         written.append(id.remoteId() + QStringLiteral(" rating %1").arg(metaData.adobeRating()));
     }
 
+    KyExternalFoto record;
+    KyFotoMetaData serviceMetaData;
     bool failing = false;
     mutable QList<QSize> downloads;
     mutable QStringList written;
@@ -423,23 +415,28 @@ protected:
 TEST_F(KyFotoRetrieverStoreTest, NewPictureKeepsThePhotosMetaDataAndReplacesTheFileWhole)
 {
     const QString photo = path(QStringLiteral("turned.jpg"));
-    // Stored 40 x 30 and shown turned: 30 x 40.
-    retrMakeJpeg(photo, QSize(40, 30), qRgb(220, 0, 0), IMAGE_ORIENTATION_TURNED_90, qRgb(0, 220, 0));
+    // Stored 64 x 48 and shown turned: 48 x 64.
+    const KyTestPhotos::Camera camera = KyTestPhotos::fullCamera();
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(photo, camera));
     ASSERT_EQ(KyMetaData(QFileInfo(photo)).imageOrientation(), IMAGE_ORIENTATION_TURNED_90);
     const ino_t before = retrInode(photo);
 
     // The new picture comes as it is shown.
-    KyFoto(QFileInfo(photo)).createRetriever().storeDrawable(KyDrawable(retrPlain(QSize(30, 40), qRgb(0, 0, 220))));
+    KyFoto(QFileInfo(photo)).createRetriever().storeDrawable(KyDrawable(retrPlain(QSize(48, 64), qRgb(0, 0, 220))));
 
     const QImage stored = retrStoredPixels(photo);
-    ASSERT_EQ(stored.size(), QSize(30, 40));
-    EXPECT_TRUE(retrNearColour(stored.pixel(15, 20), qRgb(0, 0, 220)));
+    ASSERT_EQ(stored.size(), QSize(48, 64));
+    EXPECT_TRUE(retrNearColour(stored.pixel(24, 32), qRgb(0, 0, 220)));
     const KyMetaData kept{QFileInfo(photo)};
-    EXPECT_EQ(kept.pictureTaken(), retrTaken());
-    EXPECT_EQ(kept.adobeRating(), 4);
-    EXPECT_EQ(kept.read(KyMetaDataField(META_DATA_FIELD_AUTHOR)), QStringLiteral("Ada Example"));
+    EXPECT_EQ(kept.pictureTaken(), camera.taken);
+    EXPECT_EQ(kept.adobeRating(), camera.rating);
+    EXPECT_EQ(kept.read(KyMetaDataField(META_DATA_FIELD_EXIF_MODEL)), camera.model);
+    EXPECT_EQ(kept.read(KyMetaDataField(META_DATA_FIELD_COPYRIGHT)), camera.copyright);
+    EXPECT_NEAR(kept.geoPosition().latitude().decimalDegrees(), camera.position.latitude().decimalDegrees(), 1e-4);
     // Upright pixels with the old turn would be shown turned twice.
     EXPECT_EQ(kept.imageOrientation(), IMAGE_ORIENTATION_UPRIGHT);
+    const std::unique_ptr<KyFotoRetrieverData> shown(KyFoto(QFileInfo(photo)).createRetriever().retrieve(QSize()));
+    EXPECT_EQ(shown->drawable(QSize()).drawable().size(), QSize(48, 64));
     // The embedded thumbnail shows the new picture, not the old one.
     const QImage thumbnail = kept.thumbnail(IMAGE_OPTION_EXIF_THUMBNAIL);
     ASSERT_FALSE(thumbnail.isNull());
@@ -454,7 +451,7 @@ TEST_F(KyFotoRetrieverStoreTest, NewPictureKeepsThePhotosMetaDataAndReplacesTheF
 TEST_F(KyFotoRetrieverStoreTest, PictureThatCannotBeEncodedLeavesTheFileAsItWas)
 {
     const QString photo = path(QStringLiteral("keep.jpg"));
-    retrMakeJpeg(photo, QSize(40, 30), qRgb(220, 0, 0), IMAGE_ORIENTATION_UPRIGHT);
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(photo));
     const QByteArray bytes = retrReadBytes(photo);
     KyTest::MessageCapture messages;
 
@@ -486,7 +483,7 @@ TEST_P(KyFotoRetrieverRefusal, LogsWhyAndLeavesTheFileAsItWas)
     const QByteArray bytes("neither picture nor film, and must stay so");
     ASSERT_TRUE(retrWriteBytes(target, bytes));
     const QString source = path(QStringLiteral("source.jpg"));
-    retrMakeJpeg(source, QSize(8, 6), qRgb(220, 0, 0), IMAGE_ORIENTATION_UPRIGHT);
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(source));
     KyTest::MessageCapture messages;
 
     KyFotoRetriever retriever = KyFoto(QFileInfo(target)).createRetriever();
@@ -525,15 +522,17 @@ TEST(KyFotoRetrieverInterfaceReadOnly, RefusesBothStoresWithTheirWarnings)
 TEST_F(KyFotoRetrieverStoreTest, FileGivesTheStoredBytesOrAnUprightConversion)
 {
     const QString photo = path(QStringLiteral("turned.jpg"));
-    retrMakeJpeg(photo, QSize(40, 30), qRgb(220, 0, 0), IMAGE_ORIENTATION_TURNED_90);
+    const KyTestPhotos::Camera camera = KyTestPhotos::fullCamera();
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(photo, camera));
     const QByteArray stored = retrReadBytes(photo);
     const std::unique_ptr<KyFotoRetrieverData> data(KyFoto(QFileInfo(photo)).createRetriever().retrieve(QSize()));
     EXPECT_EQ(data->foto(), KyFoto(QFileInfo(photo)));
 
     EXPECT_EQ(data->file(KyMediaFormat(MEDIA_FORMAT_JPEG)), stored);
 
-    // Another format and a recoding: the pixels turned upright, the turn
-    // dropped, the date kept.
+    // Another format and a recoding: the pixels turned upright (the stored
+    // bottom-left quadrant, blue, comes to the top left), the turn dropped,
+    // the rest of the metadata kept.
     const QByteArray png = data->file(KyMediaFormat(MEDIA_FORMAT_PNG));
     const QByteArray recoded = data->recodedFile(KyMediaFormat(MEDIA_FORMAT_JPEG));
     EXPECT_NE(recoded, stored);
@@ -541,11 +540,13 @@ TEST_F(KyFotoRetrieverStoreTest, FileGivesTheStoredBytesOrAnUprightConversion)
                                   std::make_pair(QStringLiteral("converted.jpg"), recoded)}) {
         SCOPED_TRACE(converted.first.toStdString());
         const QImage pixels = retrStoredPixels(converted.second);
-        ASSERT_EQ(pixels.size(), QSize(30, 40));
-        EXPECT_TRUE(retrNearColour(pixels.pixel(15, 20), qRgb(220, 0, 0)));
+        ASSERT_EQ(pixels.size(), QSize(48, 64));
+        EXPECT_TRUE(retrNearColour(pixels.pixel(12, 16), qRgb(0, 0, 255)));
+        EXPECT_TRUE(retrNearColour(pixels.pixel(36, 16), qRgb(255, 0, 0)));
         const KyMetaData metaData(QFileInfo(path(converted.first)), converted.second);
         EXPECT_NE(metaData.imageOrientation(), IMAGE_ORIENTATION_TURNED_90);
-        EXPECT_EQ(metaData.pictureTaken(), retrTaken());
+        EXPECT_EQ(metaData.pictureTaken(), camera.taken);
+        EXPECT_EQ(metaData.adobeRating(), camera.rating);
     }
 
     KyTest::MessageCapture messages;
@@ -556,7 +557,7 @@ TEST_F(KyFotoRetrieverStoreTest, FileGivesTheStoredBytesOrAnUprightConversion)
 TEST_F(KyFotoRetrieverStoreTest, CachingOptionDecidesWhetherTheExifThumbnailServes)
 {
     const QString photo = path(QStringLiteral("thumbed.jpg"));
-    retrMakeJpeg(photo, QSize(400, 300), qRgb(220, 0, 0), IMAGE_ORIENTATION_UPRIGHT, qRgb(0, 0, 220));
+    retrJpegWithOtherThumbnail(photo, QSize(400, 300), qRgb(220, 0, 0), qRgb(0, 0, 220));
     const std::unique_ptr<KyFotoRetrieverData> data(KyFoto(QFileInfo(photo)).createRetriever().retrieve(QSize()));
     EXPECT_EQ(data->cachingOption(), KyCachingOption(CACHING_OPTION_COMMON));
 
@@ -599,13 +600,10 @@ TEST_P(KyFotoRetrieverBrokenFile, GivesEmptyResultsAndNoBrokenFile)
     EXPECT_EQ(QFileInfo::exists(photo), bool(GetParam().bytes));
 }
 
+// Cut inside its metadata, before any picture data.
 QByteArray retrTruncatedJpeg()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    retrPlain(QSize(64, 48), qRgb(10, 20, 30)).save(&buffer, "JPEG");
-    return bytes.left(200);
+    return KyTestPhotos::cameraJpegBytes().left(200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -616,18 +614,84 @@ INSTANTIATE_TEST_SUITE_P(
                       RetrBrokenRow{"truncated", retrTruncatedJpeg, FOTO_HEALTH_BROKEN}),
     [](const ::testing::TestParamInfo<RetrBrokenRow> &info) { return std::string(info.param.name); });
 
-TEST_F(KyFotoRetrieverStoreTest, MetaDataOfALocalFileIsReadOncePerObject)
+// ---------------------------------------------------------------------------
+// Metadata of local files
+
+struct RetrMetaDataRow {
+    const char *name;
+    // Makes the file in the folder and gives its path.
+    std::function<QString(const QDir &)> make;
+    QSize preferredSize;
+    QDateTime taken;
+    int rating;
+    QString model;
+};
+
+class KyFotoRetrieverMetaDataOfFiles : public KyFotoRetrieverStoreTest,
+                                       public ::testing::WithParamInterface<RetrMetaDataRow>
 {
-    const QString photo = path(QStringLiteral("dated.jpg"));
-    retrMakeJpeg(photo, QSize(40, 30), qRgb(220, 0, 0), IMAGE_ORIENTATION_UPRIGHT);
-    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(KyFoto(QFileInfo(photo)).createRetriever().retrieveMetaData());
-    const KyFotoMetaData first = retrieved->metaData();
-    ASSERT_TRUE(first.isValid());
-    EXPECT_EQ(first.pictureTaken(PICTURE_TAKEN_OPTION_META_DATA_ONLY), retrTaken());
-    EXPECT_EQ(first.adobeRating(), 4);
-    // The kept value, not a new read.
-    EXPECT_EQ(retrieved->metaData(), first);
+};
+
+TEST_P(KyFotoRetrieverMetaDataOfFiles, ReadsEachFormatThroughItsReader)
+{
+    const QString file = GetParam().make(QDir(m_dir.path()));
+    ASSERT_FALSE(file.isEmpty());
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(KyFoto(QFileInfo(file)).createRetriever().retrieveMetaData());
+    const KyFotoMetaData value = retrieved->metaData();
+    EXPECT_TRUE(value.isValid());
+    EXPECT_EQ(value.preferredSize(), GetParam().preferredSize);
+    EXPECT_EQ(value.pictureTaken(PICTURE_TAKEN_OPTION_META_DATA_ONLY), GetParam().taken);
+    EXPECT_EQ(value.adobeRating(), GetParam().rating);
+    EXPECT_EQ(value.cameraModel(), GetParam().model);
+    // Asked again, the object answers the value it keeps.
+    EXPECT_TRUE(retrieved->metaData().isSharedWith(value));
 }
+
+QString retrCameraFile(const QDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("camera.jpg"));
+    return KyTestPhotos::writeCameraJpeg(path) ? path : QString();
+}
+
+QString retrTiffFile(const QDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("scan.tif"));
+    return KyTestPhotos::quadrants(QSize(50, 20)).save(path, "TIFF") ? path : QString();
+}
+
+// HEIC is read through the imaging-component queries, whose rating is the
+// platform's number (75 for four stars).
+QString retrHeicFile(const QDir &folder)
+{
+    const QString png = folder.filePath(QStringLiteral("source.png"));
+    const QString path = folder.filePath(QStringLiteral("phone.heic"));
+    if (!KyTestPhotos::quadrants(QSize(64, 48)).save(png, "PNG")
+        || !KyTest::runTool(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("60"), QStringLiteral("-o"), path, png})
+        || !KyTest::runTool(QStringLiteral("exiftool"),
+                            {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                             QStringLiteral("-ExifIFD:DateTimeOriginal=2022:03:14 09:26:53"),
+                             QStringLiteral("-XMP-xmp:Rating=4"), QStringLiteral("-Model=K 100"), path}))
+        return QString();
+    return path;
+}
+
+QString retrVideoFile(const QDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("clip.mov"));
+    return QFile::copy(KyTest::dataFile(QStringLiteral("videos/anamorphic.mov")), path) ? path : QString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KyFotoRetrieverMetaDataOfFiles,
+    ::testing::Values(
+        RetrMetaDataRow{"cameraJpegThroughExiv2", retrCameraFile, QSize(48, 64), KyTestPhotos::fullCamera().taken,
+                        KyTestPhotos::fullCamera().rating, KyTestPhotos::fullCamera().model},
+        RetrMetaDataRow{"tiffSizedByTheImageLoader", retrTiffFile, QSize(50, 20), QDateTime(), 0, QString()},
+        RetrMetaDataRow{"heicThroughTheImagingQueries", retrHeicFile, QSize(64, 48),
+                        QDateTime(QDate(2022, 3, 14), QTime(9, 26, 53)), 4, QStringLiteral("K 100")},
+        RetrMetaDataRow{"videoThroughTheVideoDecoders", retrVideoFile, QSize(91, 48),
+                        QDateTime(QDate(2019, 7, 14), QTime(12, 34, 56)), 0, QStringLiteral("Test Camera 7")}),
+    [](const ::testing::TestParamInfo<RetrMetaDataRow> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Photos of online stores
@@ -688,6 +752,110 @@ TEST_F(KyFotoRetrieverExternalTest, StoresGoToTheStoreOfThePhoto)
     rated.setAdobeRating(3);
     retriever.storeMetaData(rated);
     EXPECT_EQ(m_store.written, QStringList({QStringLiteral("p7 picture 5"), QStringLiteral("p7 rating 3")}));
+}
+
+TEST_F(KyFotoRetrieverExternalTest, ServiceMetaDataHasItsGapsFilledFromTheStoresRecord)
+{
+    const QDateTime serviceDate(QDate(2020, 1, 2), QTime(3, 4, 5));
+    m_store.serviceMetaData.setPreferredSize(QSize(640, 480));
+    m_store.serviceMetaData.setPictureTaken(serviceDate);
+    m_store.serviceMetaData.setCameraModel(QStringLiteral("Wolkenkamera"));
+    m_store.record.setAdobeRating(3);
+    m_store.record.setGeoPosition(KyGeoPosition(50.5, 7.25));
+
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    const KyFotoMetaData value = retrieved->metaData();
+    EXPECT_EQ(value.cameraModel(), QStringLiteral("Wolkenkamera"));
+    EXPECT_EQ(value.preferredSize(), QSize(640, 480));
+    // A record without a date or a size does not blank the service's.
+    EXPECT_EQ(value.pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), serviceDate);
+    // The service gave no rating and no position: the record's count.
+    EXPECT_EQ(value.adobeRating(), 3);
+    EXPECT_DOUBLE_EQ(value.geoPosition().latitude().decimalDegrees(), 50.5);
+    EXPECT_TRUE(m_store.downloads.isEmpty());
+
+    // The record's date and size win where it has them.
+    const QDateTime recordDate(QDate(2020, 5, 6), QTime(7, 8, 9));
+    m_store.record.setPictureTaken(recordDate);
+    m_store.record.setSize(QSize(320, 240));
+    const std::unique_ptr<KyFotoRetrieverMetaData> again(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    EXPECT_EQ(again->metaData().pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), recordDate);
+    EXPECT_EQ(again->metaData().preferredSize(), QSize(320, 240));
+}
+
+TEST_F(KyFotoRetrieverExternalTest, WithoutServiceMetaDataTheRecordAndTheFullRenditionTell)
+{
+    const QDateTime recordDate(QDate(2018, 8, 9), QTime(10, 11, 12));
+    m_store.record.setPictureTaken(recordDate);
+    m_store.record.setAdobeRating(5);
+
+    // Nothing names the size: the full rendition is downloaded for it, and
+    // a failed download leaves it unknown, to be asked again.
+    m_store.failing = true;
+    const std::unique_ptr<KyFotoRetrieverMetaData> retrieved(foto(QStringLiteral("p1")).createRetriever().retrieveMetaData());
+    EXPECT_FALSE(retrieved->metaData().preferredSize().isValid());
+    m_store.failing = false;
+    const KyFotoMetaData value = retrieved->metaData();
+    EXPECT_EQ(value.preferredSize(), QSize(64, 48));
+    EXPECT_EQ(m_store.downloads, QList<QSize>({QSize(), QSize()}));
+    EXPECT_EQ(value.pictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE), recordDate);
+    EXPECT_EQ(value.adobeRating(), 5);
+    // Known now: no further download.
+    retrieved->metaData();
+    EXPECT_EQ(m_store.downloads.size(), 2);
+}
+
+// Threads share one retriever value and one small cache: they look photos
+// up, retrieve their data and metadata through their own copies, and
+// invalidate and clear while the cache evicts. Bounded by its rounds.
+TEST(KyFotoRetrieverStress, ThreadsRetrieveThroughSharedCopiesWhileTheCacheEvicts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<KyFoto> fotos;
+    for (int i = 0; i < 24; ++i) {
+        const QString path = dir.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        // Every third photo is missing.
+        if (i % 3 != 0)
+            ASSERT_TRUE(KyTestPhotos::writeBareJpeg(path, QSize(32, 24)));
+        fotos.append(KyFoto(QFileInfo(path)));
+    }
+    KyFotoRetrieverCache cache;
+    cache.setMaximumCacheSize(8);
+    const KyFotoRetriever shared = fotos.at(1).createRetriever();
+    std::atomic<int> wrong{0};
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 60; ++round) {
+                const int index = (t * 7 + round * 5) % fotos.size();
+                KyFotoRetriever own = shared;
+                const std::unique_ptr<KyFotoRetrieverData> sharedData(own.retrieve(QSize()));
+                if (sharedData->foto() != fotos.at(1))
+                    ++wrong;
+                KyFotoRetriever looked = cache.retriever(fotos.at(index));
+                const std::unique_ptr<KyFotoRetrieverData> data(looked.retrieve(QSize(16, 12)));
+                const KyFetchDrawableResult result = data->drawable(QSize(16, 12));
+                const bool exists = index % 3 != 0;
+                if (exists != (result.health() == FOTO_HEALTH_HEALTHY) || exists == result.drawable().isNull())
+                    ++wrong;
+                if (round % 4 == 0) {
+                    const std::unique_ptr<KyFotoRetrieverMetaData> metaData(looked.retrieveMetaData());
+                    if (exists && metaData->metaData().preferredSize() != QSize(32, 24))
+                        ++wrong;
+                }
+                if (t == 0 && round % 10 == 0)
+                    cache.clearCache();
+                else if (round % 3 == 0)
+                    cache.invalidate(fotos.at((index + 1) % fotos.size()));
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(cache.currentCacheSize(), 8);
 }
 
 } // namespace

@@ -231,7 +231,9 @@ TEST_F(KyFotoListTest, ImagesAreDecodedAtFullResolution)
     const QList<QImage> pictures = KyFotoList{foto("a.jpg"), foto("gone.jpg"), foto("b.png")}.images();
     ASSERT_EQ(pictures.size(), 3);
     EXPECT_EQ(pictures[0].size(), QSize(40, 20));
-    EXPECT_TRUE(pictures[1].isNull());
+    // A photo whose file is gone gets the drawable cache's card for a
+    // missing photo, and is recorded as missing.
+    EXPECT_EQ(KyFotoAccess::fotoHealth(foto("gone.jpg")), FOTO_HEALTH_MISSING);
     EXPECT_EQ(pictures[2].size(), QSize(20, 40));
 }
 

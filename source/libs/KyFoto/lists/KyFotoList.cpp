@@ -316,7 +316,7 @@ QList<QImage> KyFotoList::images() const
     const KyCachingOption option(13);
     for (const KyFoto &foto : *this)
         pictures.append(
-            KyFotoAccess::highRes(foto, FOTO_CACHE_SIZE_FULL, BACKGROUND_JOB_PRIORITY_IMMEDIATE, option).image());
+            KyFotoAccess::fullRes(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, option).image());
     return pictures;
 }
 

@@ -309,11 +309,13 @@ void KyFotoAccess::storeMetaData(const KyFoto &foto, const KyFotoMetaData &metaD
 namespace {
 
 // Reads, compares, changes and stores one field; false when the source does
-// not allow it or nothing would change.
+// not allow it or nothing would change. The invalid photo has nowhere to
+// store to: its key grants every ability and its empty metadata differs
+// from any new value, so it would report a write that never happens.
 template <typename Read, typename Write>
 bool changeMetaData(const KyFoto &foto, const KyFotoSourceAbilities &needed, Read unchanged, Write write)
 {
-    if (!KyFotoAccess::can(foto, needed))
+    if (!foto.isValid() || !KyFotoAccess::can(foto, needed))
         return false;
     KyFotoMetaData changed = blockingMetaData(foto);
     if (unchanged(changed))
@@ -365,6 +367,8 @@ bool KyFotoAccess::setPictureTaken(const KyFoto &foto, const QDateTime &taken)
 
 int KyFotoAccess::removeFaceRegions(const KyFoto &foto)
 {
+    if (!foto.isValid())
+        return 0;
     KyFotoMetaData changed = blockingMetaData(foto);
     const int removed = changed.removeFaceRegions();
     if (removed > 0)
@@ -374,6 +378,8 @@ int KyFotoAccess::removeFaceRegions(const KyFoto &foto)
 
 bool KyFotoAccess::updateFaces(const KyFoto &foto, const QSize &imageSize, const KyFacePositions &faces)
 {
+    if (!foto.isValid())
+        return false;
     KyFotoMetaData changed = blockingMetaData(foto);
     if (!changed.updateFaces(imageSize, faces))
         return false;

@@ -4,6 +4,7 @@
 #include "KyFotoBuilderExternal.h"
 #include "KyFotoBuilderFileSet.h"
 #include "KyFotoBuilderVideoStrip.h"
+#include "KyFotoDatabaseRegistry.h"
 #include "KyFotoListRegistry.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -14,6 +15,10 @@
 #include <QImage>
 #include <QMutex>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +399,56 @@ TEST(KyFotoBuilderFileSet, PlainNamesWithBlanksAndDotsAreServed)
     const KyFotoList trip{KyFoto(QFileInfo("/photos/rome.jpg"))};
     KyFotoListRegistry::instance()->setFotoList("Trip 2.0 (final)", trip);
     EXPECT_EQ(KyFotoBuilderFileSet().buildFotos(QUrl("fotoset:Trip%202.0%20(final)")), trip);
+}
+
+} // namespace
+
+namespace {
+
+// Threads build strips (nested ones refused), store photos and albums and
+// named lists through the one registry while others ask the database
+// registry for stores and display texts; every answer must be the one a
+// single thread gets.
+TEST_F(KyFotoBuilderVideoStripTest, BoundedStressOfBuildsAndStoresFromManyThreads)
+{
+    KyFotoBuilder *registry = KyFotoBuilder::instance();
+    KyFotoDatabaseRegistry *databases = KyFotoDatabaseRegistry::instance();
+    const QUrl strip("videostrip:3,1,0/" + videoUrl());
+    const QUrl nested("videostrip:1/" + strip.toString());
+    const KyFoto expectedVideo(QFileInfo(m_dir.filePath("frame.png")));
+    KyExternalDatabase *instagram = databases->database(FOTO_DATABASE_INSTAGRAM);
+    const VideoStripProbe builder;
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 150; ++round) {
+                switch ((t + round) % 4) {
+                case 0:
+                    wrong += builder.videoFoto(strip) == expectedVideo ? 0 : 1;
+                    wrong += builder.videoFoto(nested).isValid() ? 1 : 0;
+                    break;
+                case 1:
+                    wrong += registry->buildFotos(QUrl("instagram:albums/1#p" + QString::number(round))).size() == 1
+                                 ? 0
+                                 : 1;
+                    break;
+                case 2:
+                    wrong += databases->database(FOTO_DATABASE_INSTAGRAM) == instagram ? 0 : 1;
+                    wrong += KyFotoDatabaseRegistry::humanReadable(QUrl("instagram:albums/1")) == "Instagram" ? 0 : 1;
+                    break;
+                default:
+                    wrong += registry->buildFotos(QUrl("fotoset:../stress")).isEmpty() ? 0 : 1;
+                    wrong += registry->canHandle(QUrl("googleplus:albums/2")) ? 0 : 1;
+                    break;
+                }
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 } // namespace

@@ -67,8 +67,9 @@ TEST_P(KyFotoDatabaseTypeTest, KeywordsNamesAndServices)
     EXPECT_EQ(type.displayName(), QString::fromUtf8(row.displayName));
     EXPECT_EQ(KyFotoDatabaseType::displayName(QString::fromUtf8(row.text)), QString::fromUtf8(row.displayName));
     EXPECT_EQ(type.ignoreEmptyAlbums(), row.ignoresEmptyAlbums);
-    if (row.serviceType >= 0)
+    if (row.serviceType >= 0) {
         EXPECT_EQ(int(type.serviceType().value()), row.serviceType);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

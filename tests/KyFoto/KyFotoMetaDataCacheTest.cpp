@@ -327,6 +327,24 @@ TEST_F(KyFotoMetaDataCacheTest, KeepsTheMostRecentlyUsedWithinItsMaximum)
     EXPECT_EQ(metaCacheVersionOf(cache.metaData(c, BACKGROUND_JOB_PRIORITY_LOW, true)), 30);
     EXPECT_TRUE(cache.contains(d));
 
+    // A full cache of 64 makes room for two at once, the two least recently
+    // used.
+    cache.setMaximumCacheSize(64);
+    cache.clearCache();
+    std::vector<KyFoto> many;
+    for (int i = 0; i < 64; ++i) {
+        many.push_back(madeUpPhoto(QStringLiteral("many%1.jpg").arg(i)));
+        cache.insertMetaData(many.back(), metaCacheVersioned(i));
+    }
+    cache.readMetaDataFromCache(many[0]);
+    cache.insertMetaData(d, metaCacheVersioned(4));
+    EXPECT_EQ(cache.currentCacheSize(), 63);
+    EXPECT_TRUE(cache.contains(many[0]));
+    EXPECT_FALSE(cache.contains(many[1]));
+    EXPECT_FALSE(cache.contains(many[2]));
+    EXPECT_TRUE(cache.contains(many[3]));
+    EXPECT_TRUE(cache.contains(d));
+
     // Nothing is kept below one entry, and nothing breaks.
     cache.setMaximumCacheSize(-5);
     EXPECT_EQ(cache.maximumCacheSize(), 0);

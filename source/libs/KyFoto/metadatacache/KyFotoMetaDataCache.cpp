@@ -15,10 +15,12 @@
 #include "KyPlatformIndependent.h"
 
 #include <QFileInfo>
-#include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 KyFotoMetaDataCache::KyFotoMetaDataCache(QObject *parent)
     : KyCacheMonitoringInterface(parent)
@@ -66,7 +68,7 @@ KyFotoMetaData KyFotoMetaDataCache::metaData(const KyFoto &foto, KyBackgroundJob
 void KyFotoMetaDataCache::insertMetaData(const KyFoto &foto, const KyFotoMetaData &metaData)
 {
     std::list<KyFotoMetaData> dropped;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     noteChangeLocked(foto);
     if (metaData.isValid())
         insertLocked(foto, metaData, &dropped);
@@ -79,7 +81,7 @@ KyFotoMetaData KyFotoMetaDataCache::loadAndInsertMetaData(const KyFoto &foto)
 {
     quint64 startedAt = 0;
     {
-        QMutexLocker locker(&m_lock);
+        QWriteLocker locker(&m_lock);
         ++m_activity[foto].loads;
         startedAt = m_clock;
     }
@@ -87,14 +89,14 @@ KyFotoMetaData KyFotoMetaDataCache::loadAndInsertMetaData(const KyFoto &foto)
     bool kept = false;
     std::list<KyFotoMetaData> dropped;
     {
-        QMutexLocker locker(&m_lock);
+        QWriteLocker locker(&m_lock);
         const auto activity = m_activity.find(foto);
         const bool changed = activity->changedAt > startedAt || activity->stores > 0 || m_clearedAt > startedAt;
         --activity->loads;
         endActivityLocked(activity);
         if (!changed && loaded.isValid()) {
             insertLocked(foto, loaded, &dropped);
-            kept = m_entries.contains(foto);
+            kept = m_entries.count(foto) > 0;
         }
     }
     if (kept)
@@ -106,7 +108,7 @@ void KyFotoMetaDataCache::storeMetaData(const KyFoto &foto, const KyFotoMetaData
 {
     {
         std::list<KyFotoMetaData> dropped;
-        QMutexLocker locker(&m_lock);
+        QWriteLocker locker(&m_lock);
         Activity &activity = m_activity[foto];
         ++activity.stores;
         activity.changedAt = ++m_clock;
@@ -121,7 +123,7 @@ void KyFotoMetaDataCache::storeMetaData(const KyFoto &foto, const KyFotoMetaData
     // load may still read the file as it was, and after it a load that began
     // meanwhile may have: neither is kept.
     schedule(KyBackgroundJobStoreMetaData(foto, metaData), BACKGROUND_JOB_PRIORITY_IMMEDIATE);
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     const auto activity = m_activity.find(foto);
     --activity->stores;
     activity->changedAt = ++m_clock;
@@ -132,7 +134,7 @@ void KyFotoMetaDataCache::invalidate(const KyFoto &foto)
 {
     {
         std::list<KyFotoMetaData> dropped;
-        QMutexLocker locker(&m_lock);
+        QWriteLocker locker(&m_lock);
         noteChangeLocked(foto);
         removeLocked(foto, &dropped);
         locker.unlock();
@@ -150,7 +152,7 @@ void KyFotoMetaDataCache::invalidate(const KyFoto &foto)
 void KyFotoMetaDataCache::remove(const KyFoto &foto)
 {
     std::list<KyFotoMetaData> dropped;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     noteChangeLocked(foto);
     removeLocked(foto, &dropped);
     locker.unlock();
@@ -158,56 +160,54 @@ void KyFotoMetaDataCache::remove(const KyFoto &foto)
 
 bool KyFotoMetaDataCache::contains(const KyFoto &foto) const
 {
-    QMutexLocker locker(&m_lock);
-    return m_entries.contains(foto);
+    QReadLocker locker(&m_lock);
+    return m_entries.count(foto) > 0;
 }
 
 bool KyFotoMetaDataCache::isEmpty() const
 {
-    QMutexLocker locker(&m_lock);
-    return m_entries.isEmpty();
+    QReadLocker locker(&m_lock);
+    return m_entries.empty();
 }
 
 long KyFotoMetaDataCache::currentCacheSize() const
 {
-    QMutexLocker locker(&m_lock);
+    QReadLocker locker(&m_lock);
     return m_entries.size();
 }
 
 long KyFotoMetaDataCache::maximumCacheSize() const
 {
-    QMutexLocker locker(&m_lock);
+    QReadLocker locker(&m_lock);
     return m_maximum;
 }
 
 void KyFotoMetaDataCache::setMaximumCacheSize(int maximum)
 {
     std::list<KyFotoMetaData> dropped;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_maximum = std::max(0, maximum);
-    evictLocked(0, &dropped);
+    evictLocked(m_maximum, &dropped);
     locker.unlock();
 }
 
 void KyFotoMetaDataCache::clearCache()
 {
-    QHash<KyFoto, Entry> entries;
-    std::list<KyFoto> recency;
-    QMutexLocker locker(&m_lock);
+    Entries entries;
+    QWriteLocker locker(&m_lock);
     m_entries.swap(entries);
-    m_recency.swap(recency);
     m_clearedAt = ++m_clock;
     locker.unlock();
 }
 
 KyFotoMetaData KyFotoMetaDataCache::readMetaDataFromCache(const KyFoto &foto)
 {
-    QMutexLocker locker(&m_lock);
+    QReadLocker locker(&m_lock);
     const auto it = m_entries.find(foto);
     if (it == m_entries.end())
         return KyFotoMetaData();
-    m_recency.splice(m_recency.begin(), m_recency, it->recency);
-    return it->value;
+    it->second.lastUsed.store(m_tick.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    return it->second.value;
 }
 
 KyFotoMetaData KyFotoMetaDataCache::loadMetaData(const KyFoto &foto) const
@@ -230,18 +230,19 @@ KyBackgroundTask KyFotoMetaDataCache::schedule(const KyBackgroundJob &job, int p
 void KyFotoMetaDataCache::insertLocked(const KyFoto &foto, const KyFotoMetaData &metaData,
                                        std::list<KyFotoMetaData> *dropped)
 {
+    const quint64 tick = m_tick.fetch_add(1, std::memory_order_relaxed) + 1;
     const auto it = m_entries.find(foto);
     if (it != m_entries.end()) {
-        dropped->push_back(std::move(it->value));
-        it->value = metaData;
-        m_recency.splice(m_recency.begin(), m_recency, it->recency);
+        dropped->push_back(std::move(it->second.value));
+        it->second.value = metaData;
+        it->second.lastUsed.store(tick, std::memory_order_relaxed);
         return;
     }
     if (m_maximum < 1)
         return;
-    evictLocked(1, dropped);
-    m_recency.push_front(foto);
-    m_entries.insert(foto, Entry{metaData, m_recency.begin()});
+    if (int(m_entries.size()) >= m_maximum)
+        evictLocked(m_maximum - std::max(1, m_maximum / 32), dropped);
+    m_entries.emplace(std::piecewise_construct, std::forward_as_tuple(foto), std::forward_as_tuple(metaData, tick));
 }
 
 bool KyFotoMetaDataCache::removeLocked(const KyFoto &foto, std::list<KyFotoMetaData> *dropped)
@@ -249,19 +250,26 @@ bool KyFotoMetaDataCache::removeLocked(const KyFoto &foto, std::list<KyFotoMetaD
     const auto it = m_entries.find(foto);
     if (it == m_entries.end())
         return false;
-    dropped->push_back(std::move(it->value));
-    m_recency.erase(it->recency);
+    dropped->push_back(std::move(it->second.value));
     m_entries.erase(it);
     return true;
 }
 
-void KyFotoMetaDataCache::evictLocked(int room, std::list<KyFotoMetaData> *dropped)
+void KyFotoMetaDataCache::evictLocked(int keep, std::list<KyFotoMetaData> *dropped)
 {
-    while (!m_recency.empty() && m_entries.size() + room > m_maximum) {
-        const auto it = m_entries.find(m_recency.back());
-        dropped->push_back(std::move(it->value));
-        m_entries.erase(it);
-        m_recency.pop_back();
+    const size_t wanted = size_t(std::max(0, keep));
+    if (m_entries.size() <= wanted)
+        return;
+    std::vector<std::pair<quint64, Entries::iterator>> byAge;
+    byAge.reserve(m_entries.size());
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        byAge.emplace_back(it->second.lastUsed.load(std::memory_order_relaxed), it);
+    const size_t drop = m_entries.size() - wanted;
+    std::nth_element(byAge.begin(), byAge.begin() + long(drop - 1), byAge.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < drop; ++i) {
+        dropped->push_back(std::move(byAge[i].second->second.value));
+        m_entries.erase(byAge[i].second);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "kyfoto_export.h"
 
 #include <QHash>
-#include <QMutex>
+#include <QReadWriteLock>
 
+#include <atomic>
 #include <list>
+#include <unordered_map>
 
 class KyBackgroundJob;
 
@@ -19,11 +21,12 @@ class KyBackgroundJob;
 // back to the photo in the background. The cache manager owns the one the
 // program uses.
 //
-// The lock is a plain mutex held only for lookups and changes of the table:
-// reading a file, building values, announcing and destroying dropped values
-// all happen outside it, so a slow file holds up nobody else and readers of
-// cached photos wait for each other only for a hash lookup. Nothing under the
-// lock calls out, so it need not be recursive.
+// Readers share the lock: a read marks its entry with a tick of an atomic
+// clock instead of moving it in a list, so readers of cached photos never
+// wait for each other. Changes of the table take the lock alone, and only
+// for the change: reading a file, building values, announcing and destroying
+// dropped values all happen outside it, so a slow file holds up nobody
+// else. Nothing under the lock calls out, so it need not be recursive.
 //
 // A load reads the photo without the lock; a value it brings back is kept
 // only when nothing happened to that photo meanwhile (an invalidation, a
@@ -32,7 +35,9 @@ class KyBackgroundJob;
 // what the file held before it changed.
 //
 // Every entry counts 1 whatever it holds, and the count is bounded: the
-// default keeps to a share of this machine's memory.
+// default keeps to a share of this machine's memory. A new photo in a full
+// cache evicts the least recently used thirty-second at once, so that the
+// search for the oldest entries is not paid on every insert.
 class KYFOTO_EXPORT KyFotoMetaDataCache : public KyCacheMonitoringInterface
 {
     Q_OBJECT
@@ -95,9 +100,16 @@ protected:
 private:
     struct Entry
     {
+        Entry(const KyFotoMetaData &metaData, quint64 tick) : value(metaData), lastUsed(tick) {}
         KyFotoMetaData value;
-        std::list<KyFoto>::iterator recency;
+        // Written by readers under the shared lock.
+        std::atomic<quint64> lastUsed;
     };
+    struct FotoHash
+    {
+        size_t operator()(const KyFoto &foto) const { return foto.hash(); }
+    };
+    using Entries = std::unordered_map<KyFoto, Entry, FotoHash>;
     // Loads and writes of one photo in progress, and when that photo last
     // changed; kept only while something is in progress.
     struct Activity
@@ -111,14 +123,14 @@ private:
     // destroyed after unlocking.
     void insertLocked(const KyFoto &foto, const KyFotoMetaData &metaData, std::list<KyFotoMetaData> *dropped);
     bool removeLocked(const KyFoto &foto, std::list<KyFotoMetaData> *dropped);
-    void evictLocked(int room, std::list<KyFotoMetaData> *dropped);
+    // Down to keep entries, the least recently used first.
+    void evictLocked(int keep, std::list<KyFotoMetaData> *dropped);
     void noteChangeLocked(const KyFoto &foto);
     void endActivityLocked(QHash<KyFoto, Activity>::iterator activity);
 
-    mutable QMutex m_lock;
-    QHash<KyFoto, Entry> m_entries;
-    // Most recently used first.
-    std::list<KyFoto> m_recency;
+    mutable QReadWriteLock m_lock;
+    Entries m_entries;
+    std::atomic<quint64> m_tick{0};
     int m_maximum;
     QHash<KyFoto, Activity> m_activity;
     // Ticks at every change that a load in progress must hear of.

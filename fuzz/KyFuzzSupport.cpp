@@ -34,6 +34,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"image-loader", kyFuzzImageLoader},
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
         {"foto-drag-data", kyFuzzFotoDragData},
+        {"foto-relationships", kyFuzzFotoRelationships},
     };
     return targets;
 }

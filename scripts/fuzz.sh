@@ -11,7 +11,8 @@ build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
-         image-loader foto-builder-urls foto-drag-data)
+         image-loader foto-builder-urls foto-drag-data
+         foto-relationships)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -134,6 +135,7 @@ case $target in
         [[ -e $corpus/two-files ]] || printf '\0\0\0\2\0\0\0\021file:///p/a b.jpg\0\0\0\017file:///p/c.png' > "$corpus/two-files"
         [[ -e $corpus/frame ]] || printf '\0\0\0\1\0\0\0\032file:///v/clip.mov?frame=3' > "$corpus/frame"
         [[ -e $corpus/empty ]] || printf '\0\0\0\0' > "$corpus/empty" ;;
+    foto-relationships) ;; # the saved inputs below hold every form of the block
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

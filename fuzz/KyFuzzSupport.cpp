@@ -31,6 +31,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"image-metadata", kyFuzzImageMetadata},
         {"metadata-value", kyFuzzMetaDataValue},
         {"image-loader", kyFuzzImageLoader},
+        {"foto-builder-urls", kyFuzzFotoBuilderUrls},
         {"foto-drag-data", kyFuzzFotoDragData},
     };
     return targets;

@@ -37,6 +37,10 @@ int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 int kyFuzzMetaDataValue(const uint8_t *data, size_t size);
 int kyFuzzFotoMetaData(const uint8_t *data, size_t size);
 int kyFuzzImageLoader(const uint8_t *data, size_t size);
+// A dropped URI list through the photo builders.
+int kyFuzzFotoBuilderUrls(const uint8_t *data, size_t size);
+// The payload of a drop in the photo app's format.
+int kyFuzzFotoDragData(const uint8_t *data, size_t size);
 int kyFuzzFotoRelationships(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);

@@ -32,6 +32,8 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"metadata-value", kyFuzzMetaDataValue},
         {"foto-metadata", kyFuzzFotoMetaData},
         {"image-loader", kyFuzzImageLoader},
+        {"foto-builder-urls", kyFuzzFotoBuilderUrls},
+        {"foto-drag-data", kyFuzzFotoDragData},
         {"foto-relationships", kyFuzzFotoRelationships},
     };
     return targets;

@@ -1,5 +1,6 @@
 #include "KyDrawable.h"
 #include "KyFoto.h"
+#include "KyFotoAccess.h"
 #include "KyFotoAssemblyInstructionNull.h"
 #include "KyFotoKit.h"
 
@@ -96,7 +97,11 @@ TEST(KyFotoAssemblyInstructionNull, AssemblesTheSourceAtTheThousandClass)
     EXPECT_EQ(source.createKit().assemble().size(), QSize(1000, 500));
 
     EXPECT_TRUE(KyFotoAssemblyInstructionNull().assemble(KyFoto()).isNull());
-    EXPECT_TRUE(KyFotoAssemblyInstructionNull().assemble(KyFoto(QFileInfo(folder.filePath("gone.png")))).isNull());
+    // A photo whose file is gone gets the drawable cache's card for a
+    // missing photo, not a picture of its own.
+    const KyFoto gone{QFileInfo(folder.filePath("gone.png"))};
+    EXPECT_NE(KyFotoAssemblyInstructionNull().assemble(gone).size(), QSize(1000, 500));
+    EXPECT_EQ(KyFotoAccess::fotoHealth(gone), FOTO_HEALTH_MISSING);
 }
 
 TEST(KyFotoKit, DefaultKitHasNoSourceAndTheNeutralInstruction)

@@ -2,6 +2,8 @@
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoSourceAbilities.h"
 #include "KyOnlineServiceType.h"
+#include "KyUploadToDoOptions.h"
+#include "KyViewTypePersons.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,8 @@ void PrintTo(const KeywordCase &row, std::ostream *out)
 const KeywordCodec kNature = codecOf<KyFotoRelationshipNature, KyFotoRelationshipNatureEnum>();
 const KeywordCodec kAlbum = codecOf<KyExternalAlbumType, KyExternalAlbumTypeEnum>();
 const KeywordCodec kService = codecOf<KyOnlineServiceType, KyOnlineServiceTypeEnum>();
+const KeywordCodec kPersons = codecOf<KyViewTypePersons, KyViewTypePersonsEnum>();
+const KeywordCodec kUpload = codecOf<KyUploadToDoOptions, KyUploadToDoOptionsEnum>();
 
 const KeywordCase kKeywordCases[] = {
     {"natureAnyIgnoresCase", kNature, "relationship_any", 7, "RELATIONSHIP_ANY"},
@@ -61,6 +65,14 @@ const KeywordCase kKeywordCases[] = {
     {"servicePixhold", kService, "pixhold", 1, "pixhold"},
     {"serviceInstagram", kService, "Instagram", 8, "instagram"},
     {"serviceGooglePhotos", kService, "googlephotos", 32, "googlephotos"},
+    {"personsFaceOnlyTrimmedAnyCase", kPersons, " Show Face Only ", 4, "show face only"},
+    {"personsNone", kPersons, "show no persons", 1, "show no persons"},
+    {"personsSelected", kPersons, "SHOW SELECTED PERSONS", 3, "show selected persons"},
+    {"personsAllCovered", kPersons, "show all covered persons", 5, "show all covered persons"},
+    {"uploadTwoOptions", kUpload, "addDateHint,ignoreDoublettes", 3, ""},
+    {"uploadEventBounds", kUpload, "adapteventbounds", 4, "AdaptEventBounds"},
+    {"uploadUnknownIsNone", kUpload, "uploadTwice", 0, ""},
+    {"uploadEmptyIsNone", kUpload, "", 0, ""},
 };
 
 class KyFotoKeywordTest : public ::testing::TestWithParam<KeywordCase>
@@ -88,6 +100,33 @@ TEST(KyFotoEnumerationsTest, oldCreatorBitsStillEncodeUnderTheCreatorKeywords)
     EXPECT_EQ(KyExternalAlbumType(EXTERNAL_ALBUM_TYPE_CREATOR_OTHERS).allPossibleKeywords(),
               QStringList({"creator_others"}));
     EXPECT_TRUE(KyExternalAlbumType(EXTERNAL_ALBUM_TYPE_CREATOR_OTHERS_OLD).allPossibleKeywords().isEmpty());
+}
+
+TEST(KyFotoEnumerationsTest, uploadOptionsListTheirKeywordsLowestBitFirst)
+{
+    const KyUploadToDoOptions options(QStringLiteral("AdaptEventBounds, addDateHint"));
+    EXPECT_EQ(int(options.value()), 5);
+    EXPECT_EQ(options.encodeCSV(), QStringLiteral("addDateHint, AdaptEventBounds"));
+    EXPECT_TRUE(options.matches(UPLOAD_TODO_OPTION_ADAPT_EVENT_BOUNDS));
+    EXPECT_FALSE(options.matches(UPLOAD_TODO_OPTION_IGNORE_DOUBLETTES));
+}
+
+TEST(KyFotoEnumerationsTest, personsDrawnWholeOnlyForAllOrSelected)
+{
+    const bool expected[] = {false, false, true, true, false, false};
+    for (int value = 0; value <= 5; ++value)
+        EXPECT_EQ(KyViewTypePersons(KyViewTypePersonsEnum(value)).showAllOrSelected(), expected[value]) << value;
+}
+
+TEST(KyFotoEnumerationsTest, personsViewTypeTravelsAsARegisteredValue)
+{
+    const int type = QMetaType::type("KyViewTypePersons");
+    ASSERT_NE(type, int(QMetaType::UnknownType));
+    const QVariant variant(type, nullptr);
+    EXPECT_TRUE(variant.canConvert<KyViewTypePersons>());
+    const QVariant face = QVariant::fromValue(KyViewTypePersons(VIEW_TYPE_PERSONS_SHOW_FACE_ONLY));
+    EXPECT_EQ(face.userType(), type);
+    EXPECT_EQ(face.value<KyViewTypePersons>(), KyViewTypePersons(VIEW_TYPE_PERSONS_SHOW_FACE_ONLY));
 }
 
 TEST(KyFotoEnumerationsTest, relationshipMasksSelectRelatives)

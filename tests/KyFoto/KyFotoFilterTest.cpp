@@ -111,7 +111,7 @@ TEST_P(KyFotoFilterRatingTest, AdobeRatingDecidesUnlessItIsZero)
     ASSERT_TRUE(dir.isValid());
     const KyFoto foto = filterTestPhoto(QDir(dir.path()), QStringLiteral("rated.jpg"), row.adobe, row.own, {"", ""});
     // The cache starts cold: the filter itself must read the file.
-    ASSERT_FALSE(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_HIGH, false).isValid());
+    ASSERT_FALSE(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_HIGH, true).isValid());
 
     const KyFotoFilter filter{KyFotoFilterRating(row.minimum)};
     EXPECT_EQ(filter.isFotoValid(foto), row.passes);
@@ -140,13 +140,13 @@ TEST(KyFotoFilterRatingEdgeTest, PhotosWithoutMetadataPassOnlyAZeroMinimum)
     }
 }
 
-TEST(KyFotoFilterRatingEdgeTest, MetadataIsReadOnlyAtTheImmediatePriorityAndThenServedFromTheCache)
+TEST(KyFotoFilterRatingEdgeTest, MetadataIsReadAtOnceAtTheImmediatePriorityAndThenServedFromTheCache)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const KyFoto foto = filterTestPhoto(QDir(dir.path()), QStringLiteral("cached.jpg"), 4, 2, {"Canon", "EOS"});
     EXPECT_FALSE(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, true).isValid());
-    EXPECT_FALSE(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_URGENT, false).isValid());
+    EXPECT_FALSE(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_URGENT, true).isValid());
     EXPECT_EQ(KyFotoAccess::adobeRating(foto, BACKGROUND_JOB_PRIORITY_IMMEDIATE, false), 4);
     EXPECT_EQ(KyFotoAccess::vemoRating(foto, BACKGROUND_JOB_PRIORITY_LOW, true), 2);
     EXPECT_EQ(KyFotoAccess::metaData(foto, BACKGROUND_JOB_PRIORITY_LOW, false).cameraMake(), QStringLiteral("Canon"));

@@ -1,5 +1,6 @@
 #include "KyFoto.h"
 #include "KyFotoAccess.h"
+#include "KyMediaFormat.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyTestSupport.h"

@@ -1,8 +1,12 @@
 #include "KyFotoBuilder.h"
 
+#include "KyExternalDatabase.h"
+#include "KyFotoBuilderExternal.h"
 #include "KyFotoBuilderFileSet.h"
 #include "KyFotoBuilderLocalFile.h"
 #include "KyFotoBuilderSearchResult.h"
+#include "KyFotoBuilderVideoStrip.h"
+#include "KyFotoDatabaseRegistry.h"
 #include "KyFotoSourceNodeRegistry.h"
 #include "KyStringHelper.h"
 
@@ -15,8 +19,15 @@ KyFotoBuilder::KyFotoBuilder()
     : m_mutex(new QMutex)
 {
     m_builders << new KyFotoBuilderLocalFile;
+    // Stores registered later get their builder through addBuilder.
+    KyFotoDatabaseRegistry *databases = KyFotoDatabaseRegistry::instance();
+    for (const KyFotoDatabaseType &type : databases->allDatabases()) {
+        if (KyExternalDatabase *database = databases->database(type))
+            m_builders << new KyFotoBuilderExternal(database);
+    }
     m_builders << new KyFotoBuilderFileSet;
     m_builders << createFotoBuilderSearchResult();
+    m_builders << new KyFotoBuilderVideoStrip;
 }
 
 KyFotoBuilder::~KyFotoBuilder()
@@ -32,6 +43,13 @@ void KyFotoBuilder::addBuilder(KyFotoBuilderAbstract *builder)
         return;
     QMutexLocker locker(m_mutex);
     m_builders << builder;
+}
+
+void KyFotoBuilder::addBuilder(KyExternalDatabase *database)
+{
+    if (!database)
+        return;
+    addBuilder(new KyFotoBuilderExternal(database));
 }
 
 KyFotoBuilderAbstract *KyFotoBuilder::findHandler(const QUrl &url) const

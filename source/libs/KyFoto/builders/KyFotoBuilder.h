@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QList>
 
+class KyExternalDatabase;
 class QMutex;
 
 // Turns any photo URL into photos by asking its handlers in order; the first
@@ -21,6 +22,8 @@ public:
 
     // The registry owns the handler from then on.
     void addBuilder(KyFotoBuilderAbstract *builder);
+    // A builder over the store, which stays owned by whoever added it.
+    void addBuilder(KyExternalDatabase *database);
 
     KyFotoList buildFotos(const QUrl &url) const override;
     // Built on Qt's global pool, one such build at a time.

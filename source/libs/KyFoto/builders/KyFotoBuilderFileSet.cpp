@@ -2,13 +2,29 @@
 
 #include "KyFotoListRegistry.h"
 
+namespace {
+
+// A list's name also names its file in the lists' folder, so a name that is
+// a path ("../x", "a/b", "C:\\x") would reach files outside that folder.
+bool isPlainListName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
 KyFotoBuilderFileSet::~KyFotoBuilderFileSet() = default;
 
 KyFotoList KyFotoBuilderFileSet::buildFotos(const QUrl &url) const
 {
     if (!canHandle(url))
         return {};
-    return KyFotoListRegistry::instance()->fotoList(url.path(QUrl::FullyDecoded));
+    const QString name = url.path(QUrl::FullyDecoded);
+    if (!isPlainListName(name))
+        return {};
+    return KyFotoListRegistry::instance()->fotoList(name);
 }
 
 bool KyFotoBuilderFileSet::canHandle(const QUrl &url) const

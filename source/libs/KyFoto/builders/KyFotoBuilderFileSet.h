@@ -11,6 +11,7 @@ public:
     using KyFotoBuilderAbstract::KyFotoBuilderAbstract;
     ~KyFotoBuilderFileSet() override;
 
+    // A name that is a path rather than a plain name gives nothing.
     KyFotoList buildFotos(const QUrl &url) const override;
     bool canHandle(const QUrl &url) const override;
     QString createAlbumName(const QUrl &url) const override;

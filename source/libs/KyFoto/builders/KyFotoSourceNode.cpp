@@ -1,5 +1,7 @@
 #include "KyFotoSourceNode.h"
 
+#include "KyExternalId.h"
+
 #include <QDir>
 
 KyFotoSourceNode::KyFotoSourceNode(const QDir &folder)
@@ -9,5 +11,10 @@ KyFotoSourceNode::KyFotoSourceNode(const QDir &folder)
 
 KyFotoSourceNode::KyFotoSourceNode(const QUrl &url)
     : m_url(url)
+{
+}
+
+KyFotoSourceNode::KyFotoSourceNode(const KyExternalId &album)
+    : m_url(album.url())
 {
 }

@@ -4,10 +4,12 @@
 
 #include <QUrl>
 
+class KyExternalId;
 class QDir;
 
 // Names one photo source (a folder, an album, a list) by its URL. Only the
-// forms the builders need exist so far: the null node, folders and URLs.
+// forms the builders need exist so far: the null node, folders, albums of
+// outside stores and URLs.
 class KYFOTO_EXPORT KyFotoSourceNode
 {
 public:
@@ -16,6 +18,8 @@ public:
     // A folder node; its URL is the folder's absolute path.
     explicit KyFotoSourceNode(const QDir &folder);
     explicit KyFotoSourceNode(const QUrl &url);
+    // An album of an outside store; a null id gives the null node.
+    explicit KyFotoSourceNode(const KyExternalId &album);
 
     bool isValid() const { return m_url.isValid() && !m_url.isEmpty(); }
     QUrl url() const { return m_url; }

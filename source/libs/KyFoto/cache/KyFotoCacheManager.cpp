@@ -4,6 +4,7 @@
 #include "KyFotoCacheKey.h"
 #include "KyFotoMetaDataCache.h"
 #include "KyFotoChangeDispatcher.h"
+#include "KyFotoList.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverCache.h"
@@ -25,7 +26,7 @@ KyFotoCacheManager::KyFotoCacheManager()
 {
     m_drawableCache->setMaximumCacheSize(KyFotoSettings::maxCacheSize() << 10);
     qRegisterMetaType<KyFoto>("KyFoto");
-    qRegisterMetaType<QList<KyFoto>>("KyFotoList");
+    qRegisterMetaType<KyFotoList>("KyFotoList");
     qRegisterMetaType<QList<QRect>>("QList<QRect>");
 }
 

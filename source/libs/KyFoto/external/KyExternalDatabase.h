@@ -1,18 +1,24 @@
 #pragma once
 
+#include "KyExternalAlbum.h"
+#include "KyExternalAlbumType.h"
 #include "KyExternalFoto.h"
 #include "KyExternalId.h"
+#include "KyExternalService.h"
 #include "kyfoto_export.h"
 
+#include <QList>
 #include <QSize>
 
+class KyFoto;
 class KyFotoRetrieverInterface;
 class KyMediaFormat;
 class KyMediaFormatList;
+class QUrl;
 
-// An outside photo store, as far as the photos it holds ask it about
-// themselves. The stores themselves (online services, photo clouds, portable
-// devices) derive from it in their own libraries.
+// An outside photo store. The stores themselves (online services, photo
+// clouds, portable devices) derive from it in their own libraries; what a
+// store does not override answers as a store that holds nothing.
 class KYFOTO_EXPORT KyExternalDatabase
 {
 public:
@@ -28,4 +34,24 @@ public:
     virtual KyMediaFormat mediaFormat(const KyExternalId &id) const = 0;
     // The caller owns the result.
     virtual KyFotoRetrieverInterface *createRetrieverInterface(const KyExternalId &id) const = 0;
+
+    // Whether the URL names a photo or album of this store.
+    virtual bool canHandle(const QUrl &url) const;
+    // The photo of the id, keyed on this store.
+    virtual KyFoto createFoto(const KyExternalId &id) const;
+    virtual KyFoto createProjectFoto(const KyExternalId &id) const;
+    // In the store's order.
+    virtual QList<KyFoto> fotosInAlbum(const KyExternalId &album) const;
+    virtual QString albumName(const KyExternalId &album) const;
+    virtual QString albumSortName(const KyExternalId &album) const;
+    // The place among albums of the given types that holds most of the
+    // photos; *count (when given) tells how many, 0 when no place was found.
+    virtual KyExternalId findMostImportantPlaceFor(const KyExternalIdList &fotos, const KyExternalAlbumType &types,
+                                                   int *count) const;
+    virtual KyExternalId findBiggestRegularAlbumWithFoto(const KyExternalId &foto) const;
+    // Whether the photo is still held by the store.
+    virtual bool existsForDatabase(const KyFoto &foto) const;
+    // A record with an empty name for an album the store does not know.
+    virtual KyExternalAlbum findAlbum(const KyExternalId &album) const;
+    virtual KyExternalService service() const;
 };

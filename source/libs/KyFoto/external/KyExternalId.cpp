@@ -1,6 +1,7 @@
 #include "KyExternalId.h"
 
 #include <QHash>
+#include <QUrlQuery>
 
 KyExternalId::KyExternalId(const QUrl &url)
     : m_url(url)
@@ -9,3 +10,13 @@ KyExternalId::KyExternalId(const QUrl &url)
 }
 
 KyExternalId::~KyExternalId() = default;
+
+bool KyExternalId::isFoto() const
+{
+    return !remoteId().isEmpty() && !isProjectFoto();
+}
+
+bool KyExternalId::isProjectFoto() const
+{
+    return !remoteId().isEmpty() && QUrlQuery(m_url).hasQueryItem(QStringLiteral("project"));
+}

@@ -2,6 +2,7 @@
 
 #include "KyExternalDatabase.h"
 #include "KyExternalService.h"
+#include "KyFotoDatabaseType.h"
 #include "kyfoto_export.h"
 
 #include <QFileInfo>
@@ -11,24 +12,35 @@ class KyFoto;
 class KyFotoMetaData;
 class KyNetworkingError;
 
-// An outside store that lives on a server: what the photo model calls of
-// it. The online-service library derives the stores of each service from it
-// and fills in the reading of accounts, albums and renditions; a store that
-// does not override them downloads nothing, has no metadata of its own and
-// takes no writes.
+// The store of one online photo service: what the photo model calls of it.
+// The online-service library derives each service's store from it and
+// fills in the reading of accounts, albums and renditions. Until then a
+// store of a type accepts the URLs of its scheme (the type's keyword),
+// knows its service's name, holds no albums, downloads nothing, has no
+// metadata of its own and takes no writes.
 class KYFOTO_EXPORT KyExternalRemoteDatabase : public KyExternalDatabase
 {
 public:
+    explicit KyExternalRemoteDatabase(const KyFotoDatabaseType &type = KyFotoDatabaseType());
     ~KyExternalRemoteDatabase() override;
 
-    virtual KyExternalService service() const = 0;
-    // Reads the logged-in user's account data; called before gatherFotos.
-    virtual void getUserAccountData() = 0;
-    // Fills in the photos of the store's albums.
-    virtual void gatherFotos() = 0;
+    KyFotoDatabaseType type() const { return m_type; }
 
+    KyExternalFoto findExternalFoto(const KyExternalId &id) const override;
+    QString filenameHint(const KyExternalId &id, const QSize &size) const override;
+    KyMediaFormatList convertableFileFormats(const KyExternalId &id) const override;
+    KyMediaFormat mediaFormat(const KyExternalId &id) const override;
     // A retriever interface of the id on this store.
     KyFotoRetrieverInterface *createRetrieverInterface(const KyExternalId &id) const override;
+
+    bool canHandle(const QUrl &url) const override;
+    // Named after the type.
+    KyExternalService service() const override;
+    // Reads the logged-in user's account data; called before gatherFotos.
+    virtual void getUserAccountData();
+    // Fills in the photos of the store's albums.
+    virtual void gatherFotos();
+
     // The photo of the id on this store.
     virtual KyFoto findFoto(const KyExternalId &id) const;
     // A local copy of the rendition of that size (an invalid size: the full
@@ -39,4 +51,7 @@ public:
     // Write back to the service.
     virtual void storeDrawable(const KyExternalId &id, const KyDrawable &drawable) const;
     virtual void storeMetaData(const KyExternalId &id, const KyFotoMetaData &metaData) const;
+
+private:
+    KyFotoDatabaseType m_type;
 };

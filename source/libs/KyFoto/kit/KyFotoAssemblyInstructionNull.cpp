@@ -3,7 +3,6 @@
 #include "KyCachingOption.h"
 #include "KyDrawable.h"
 #include "KyFotoAccess.h"
-#include "KyFotoCacheSizeDescription.h"
 
 KyFotoAssemblyInstructionNull::~KyFotoAssemblyInstructionNull() = default;
 
@@ -14,8 +13,7 @@ KyFotoAssemblyInstruction *KyFotoAssemblyInstructionNull::clone() const
 
 KyDrawable KyFotoAssemblyInstructionNull::assemble(const KyFoto &source) const
 {
-    return KyFotoAccess::highRes(source, FOTO_CACHE_SIZE_1000, BACKGROUND_JOB_PRIORITY_IMMEDIATE,
-                                 KyCachingOption(CACHING_OPTION_COMMON));
+    return KyFotoAccess::highRes(source, BACKGROUND_JOB_PRIORITY_IMMEDIATE, KyCachingOption(CACHING_OPTION_COMMON));
 }
 
 const KyFotoAssemblyInstructionNull &KyFotoAssemblyInstructionNull::null()

@@ -358,7 +358,7 @@ bool relationshipParentExists(const KyFoto &foto)
 // Hash order would write the same project differently from run to run.
 KyFotoList sortedByUrl(const QSet<KyFoto> &fotos)
 {
-    KyFotoList sorted(fotos.cbegin(), fotos.cend());
+    KyFotoList sorted(QList<KyFoto>(fotos.cbegin(), fotos.cend()));
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }

@@ -1,0 +1,3 @@
+#include "KyFotoSourceController.h"
+
+KyFotoSourceController::~KyFotoSourceController() = default;

@@ -5,7 +5,8 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
 #include <QThread>
 #include <QThreadPool>
 
@@ -32,7 +33,7 @@ KyFotoStatusRegistry::~KyFotoStatusRegistry() = default;
 // table, and an absent status reads as a fresh one.
 KyFotoStatus KyFotoStatusRegistry::status(const KyFoto &foto) const
 {
-    QMutexLocker locker(&m_lock);
+    QReadLocker locker(&m_lock);
     return m_statuses.value(foto);
 }
 
@@ -47,7 +48,7 @@ void KyFotoStatusRegistry::setManifestationStatus(const KyFoto &foto, KyFotoMani
 {
     if (!foto.isValid())
         return;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_statuses[foto].setManifestationStatus(status);
 }
 
@@ -78,7 +79,7 @@ KyFotoManifestationStatus KyFotoStatusRegistry::waitForManifestation(const KyFot
         current = manifestationStatus(foto);
     }
     if (current == MANIFESTATION_WAITING) {
-        QMutexLocker locker(&m_lock);
+        QWriteLocker locker(&m_lock);
         // The producer may have finished between the last look and the lock.
         auto &statuses = const_cast<QHash<KyFoto, KyFotoStatus> &>(m_statuses);
         const auto found = statuses.find(foto);
@@ -104,7 +105,7 @@ void KyFotoStatusRegistry::setFotoHealth(const KyFoto &foto, KyFotoHealth health
 {
     if (!foto.isValid())
         return;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_statuses[foto].setHealth(health);
 }
 
@@ -129,7 +130,7 @@ void KyFotoStatusRegistry::setPreferUseABK(const KyFoto &foto, const KyDecision 
     const KyFoto holder = decisionHolder(foto);
     if (!holder.isValid())
         return;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_statuses[holder].setPreferUseABK(decision);
 }
 
@@ -143,12 +144,12 @@ void KyFotoStatusRegistry::copyStatus(const KyFoto &from, const KyFoto &to)
 {
     if (!to.isValid())
         return;
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_statuses.insert(to, m_statuses.value(from));
 }
 
 void KyFotoStatusRegistry::invalidate(const KyFoto &foto)
 {
-    QMutexLocker locker(&m_lock);
+    QWriteLocker locker(&m_lock);
     m_statuses.remove(foto);
 }

@@ -10,7 +10,7 @@
 #include "kyfoto_export.h"
 
 #include <QHash>
-#include <QRecursiveMutex>
+#include <QReadWriteLock>
 
 #include <atomic>
 
@@ -70,7 +70,8 @@ protected:
 private:
     static KyFoto decisionHolder(const KyFoto &foto);
 
-    mutable QRecursiveMutex m_lock;
+    // Every metadata read asks for the status of its photo: readers share.
+    mutable QReadWriteLock m_lock;
     QHash<KyFoto, KyFotoStatus> m_statuses;
     std::atomic<int> m_waitTimeoutMs{defaultWaitTimeout};
 };

@@ -34,6 +34,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"image-loader", kyFuzzImageLoader},
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
         {"foto-drag-data", kyFuzzFotoDragData},
+        {"video-strip-config", kyFuzzVideoStripConfig},
     };
     return targets;
 }

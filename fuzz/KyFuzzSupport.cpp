@@ -35,6 +35,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
         {"foto-drag-data", kyFuzzFotoDragData},
         {"foto-relationships", kyFuzzFotoRelationships},
+        {"video-strip-config", kyFuzzVideoStripConfig},
     };
     return targets;
 }

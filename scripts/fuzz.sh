@@ -11,8 +11,7 @@ build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
-         image-loader foto-builder-urls foto-drag-data
-         foto-relationships)
+         image-loader foto-builder-urls foto-drag-data foto-relationships video-strip-config)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -37,7 +36,7 @@ cmake --build "$build" -j"${KY_JOBS:-4}" --target "fuzz-$target"
 # get room for a few hundred elements, attribute and style texts less.
 case $target in
     key-value-list|pasted-html|svg-text-style|text-format|decoration) max_len=16384 ;;
-    media-texts|foto-builder-urls) max_len=4096 ;;
+    media-texts|foto-builder-urls|video-strip-config) max_len=4096 ;;
     *) max_len=65536 ;;
 esac
 
@@ -78,6 +77,9 @@ case $target in
         put frames '3,,7,-4, 12,x,99999999999'
         put video-url 'file:///videos/clip.mov?size=2000&frame=25'
         put extensions '*.jpg,*.JPEG,tif;video/quicktime;Smooth ,bilinear' ;;
+    video-strip-config)
+        put strip-text 'frames=3,7,12&rotate=-90&decorate=1&horizontal=0&stripColor=ff336699&refAreaID=area-1'
+        put strip-element '<area><frames frameNumbers="0,25,50" frameRotation="90" decoration="0" IsHorizontal="1" stripColor="#102030" refAreaID="a7"/></area>' ;;
     video-file)
         # The clips, each behind a selector byte for the seeking bridge and
         # the name FFmpeg sees (see fuzz/KyFuzzVideo.cpp).

@@ -248,6 +248,23 @@ QString KyPlatformIndependent::ffprobeProgram() const
     return m_ffprobeProgram.isEmpty() ? QStringLiteral("ffprobe") : m_ffprobeProgram;
 }
 
+void KyPlatformIndependent::setFfmpegProgram(const QString &program)
+{
+    QMutexLocker lock(&m_mutex);
+    m_ffmpegProgram = program;
+}
+
+QString KyPlatformIndependent::ffmpegProgram() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_ffmpegProgram.isEmpty() ? QStringLiteral("ffmpeg") : m_ffmpegProgram;
+}
+
+int KyPlatformIndependent::threadCount() const
+{
+    return qMax(1, QThread::idealThreadCount());
+}
+
 void KyPlatformIndependent::pause(int msecs) const
 {
     if (msecs > 0)

@@ -55,6 +55,12 @@ public:
     // The program ffprobe() runs; by default ffprobe from the search path.
     void setFfprobeProgram(const QString &program);
     QString ffprobeProgram() const;
+    // The ffmpeg program that converts videos; by default ffmpeg from the
+    // search path.
+    void setFfmpegProgram(const QString &program);
+    QString ffmpegProgram() const;
+    // Threads a tool may use: the machine's processor cores, at least 1.
+    int threadCount() const;
 
     // Suspends the calling thread for msecs milliseconds.
     void pause(int msecs) const;
@@ -65,4 +71,5 @@ protected:
 private:
     mutable QMutex m_mutex;
     QString m_ffprobeProgram;
+    QString m_ffmpegProgram;
 };

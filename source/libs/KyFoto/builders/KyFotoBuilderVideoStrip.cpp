@@ -1,6 +1,9 @@
 #include "KyFotoBuilderVideoStrip.h"
 
 #include "KyFotoBuilder.h"
+#include "KyFotoKeyVideoStrip.h"
+#include "KyVideo.h"
+#include "KyVideoStripConfig.h"
 
 #include <QDebug>
 
@@ -52,15 +55,18 @@ KyFoto KyFotoBuilderVideoStrip::videoFoto(const QUrl &url) const
 
 KyFotoList KyFotoBuilderVideoStrip::buildFotos(const QUrl &url) const
 {
-    if (!canHandle(url))
+    QString configuration;
+    if (!splitUrl(url, &configuration, nullptr))
         return {};
+    // The video first, so that a strip nested in a strip is refused and
+    // reported whatever its configuration says.
     const KyFoto video = videoFoto(url);
     if (!video.isValid())
         return {};
-    // The strip's photo wraps the video and its configuration into a
-    // video-strip key; neither the configuration nor that key is part of
-    // this library yet, so no strip is built.
-    return {};
+    const KyVideoStripConfig config(configuration);
+    if (!config.isValid())
+        return {};
+    return {KyFoto(KyFotoKeyVideoStrip(KyVideo::create(video, true), config))};
 }
 
 bool KyFotoBuilderVideoStrip::canHandle(const QUrl &url) const

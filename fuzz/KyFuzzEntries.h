@@ -36,6 +36,8 @@ int kyFuzzSvgImage(const uint8_t *data, size_t size);
 int kyFuzzImageMetadata(const uint8_t *data, size_t size);
 int kyFuzzMetaDataValue(const uint8_t *data, size_t size);
 int kyFuzzImageLoader(const uint8_t *data, size_t size);
+// The element "position" of an area in a project file.
+int kyFuzzAreaPosition(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

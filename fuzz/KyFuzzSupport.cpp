@@ -31,6 +31,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"image-metadata", kyFuzzImageMetadata},
         {"metadata-value", kyFuzzMetaDataValue},
         {"image-loader", kyFuzzImageLoader},
+        {"area-position", kyFuzzAreaPosition},
     };
     return targets;
 }

@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
-         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader)
+         imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value image-loader
+         area-position)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -121,6 +122,9 @@ case $target in
     image-loader)
         # Photos with orientations, thumbnails and colour profiles.
         seed -path '*images*' \( -iname '*.jpg' -o -iname '*.png' -o -iname '*.tif' \) -size -256k ;;
+    area-position)
+        put rotated '<area><position left="10.5" top="-20" width="300" height="200" rotation="45" zposition="3"/></area>'
+        put edges '<area><position x="100" right="2300" centery="700" height="80.25" rotation="-90"/></area>' ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -506,3 +506,53 @@ KyMerrowinPosition KyMerrowinPosition::fromXml(const QDomElement &parent, KyPage
         return KyMerrowinPosition();
     return KyMerrowinPosition(page, rect, int(z)).normalizeToFirstPageOfScene();
 }
+
+KyAreaIntersect KyMerrowinPosition::intersects(const KyMerrowinPosition &other) const
+{
+    const KyMerrowinPosition mine = normalizeToFirstPageOfScene();
+    const KyMerrowinPosition others = other.normalizeToFirstPageOfScene();
+    if (!mine.page() || mine.page() != others.page())
+        return KyAreaIntersectNone;
+    const KyAreaIntersect found = mine.d->rect.intersects(others.d->rect);
+    if (found == KyAreaIntersectCenterInside || found == KyAreaIntersectCompletelyInside)
+        return found;
+    // Whole-page positions are recognised on their own page: after moving to
+    // the first page a spine or a smaller page would no longer match its size.
+    if (other.isPage())
+        return KyMerrowinPositionImpl::checkIntersectionWithPage(*this, other, found);
+    if (isPage())
+        return KyMerrowinPositionImpl::checkIntersectionWithPage(other, *this, found);
+    return found;
+}
+
+KyAreaIntersect KyMerrowinPosition::intersects(KyPage *page) const
+{
+    return intersects(KyMerrowinPosition(page));
+}
+
+bool KyMerrowinPosition::intersects(const KyScene *scene, int mode) const
+{
+    if (!scene)
+        return false;
+    const bool skipEmpty = mode & (KyAreaIntersectBleed | KyAreaIntersectMostly);
+    for (KyPage *page : scene->pages()) {
+        if (skipEmpty && page->isType(KyPageTypeEmptyPage))
+            continue;
+        if (intersects(page) & mode)
+            return true;
+    }
+    return false;
+}
+
+KyPageList KyMerrowinPosition::pages() const
+{
+    KyPageList result;
+    const KyScene *own = scene();
+    if (!own)
+        return result;
+    for (KyPage *page : own->pages()) {
+        if (intersects(page) & KyAreaIntersectOnPage)
+            result.append(page);
+    }
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyAngle.h"
+#include "KyAreaIntersect.h"
 #include "KyMerrowinPositionImpl.h"
 #include "KyPageType.h"
 #include "KyRotatedRect.h"
@@ -15,6 +16,7 @@
 
 class KyCorner;
 class KyPage;
+class KyPageList;
 class KyScene;
 class QDomElement;
 
@@ -129,6 +131,17 @@ public:
     // Same page, same rotation and the rectangles equal by fuzzy comparison.
     bool hasSameXYPosition(const KyMerrowinPosition &other) const;
     bool hasSameZPosition(const KyMerrowinPosition &other) const;
+
+    // How this lies on the other position; positions on different spreads
+    // do not meet. Against a whole page, an area that straddles pages is
+    // told whether it belongs to that page most.
+    KyAreaIntersect intersects(const KyMerrowinPosition &other) const;
+    KyAreaIntersect intersects(KyPage *page) const;
+    // Some page of the scene gives a value sharing a bit with mode; empty
+    // pages do not count when mode asks for the bleed or mostly relations.
+    bool intersects(const KyScene *scene, int mode) const;
+    // The pages of the own spread the position really lies on, in order.
+    KyPageList pages() const;
 
     // Appends the element "position" to parent.
     void toXml(QDomElement &parent) const;

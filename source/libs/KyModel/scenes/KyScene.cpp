@@ -28,6 +28,26 @@ KyPage *KyScene::removeLastPage()
     return m_pages.isEmpty() ? nullptr : m_pages.takeLast();
 }
 
+bool KyScene::hasSpine() const
+{
+    for (const KyPage *page : m_pages) {
+        if (page->isType(KyPageTypeSpine))
+            return true;
+    }
+    return false;
+}
+
+QRect KyScene::spineRect() const
+{
+    if (m_pages.size() != 3)
+        return QRect();
+    for (KyPage *page : m_pages) {
+        if (page->isType(KyPageTypeSpine))
+            return QRect(offsetOf(page), page->usableSize());
+    }
+    return QRect();
+}
+
 QPoint KyScene::offsetOf(KyPage *page) const
 {
     const int index = m_pages.indexOf(page);

@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QPoint>
+#include <QRect>
 
 class KyPage;
 
@@ -29,6 +30,12 @@ public:
     // Hands the last page back to the caller (null when there is none). The
     // page's own scene pointer stays as it is.
     KyPage *removeLastPage();
+
+    // A page of the spread is a spine.
+    bool hasSpine() const;
+    // The spine page's rectangle in spread coordinates on a spread of three
+    // pages with a spine; empty otherwise.
+    QRect spineRect() const;
 
     // Where the page's origin lies in spread coordinates; (0, 0) for a page
     // of another spread.

@@ -44,6 +44,8 @@ int kyFuzzFotoDragData(const uint8_t *data, size_t size);
 int kyFuzzFotoRelationships(const uint8_t *data, size_t size);
 // A video strip's configuration as URL text and as a project element.
 int kyFuzzVideoStripConfig(const uint8_t *data, size_t size);
+// The element "position" of an area in a project file.
+int kyFuzzAreaPosition(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -36,6 +36,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"foto-drag-data", kyFuzzFotoDragData},
         {"foto-relationships", kyFuzzFotoRelationships},
         {"video-strip-config", kyFuzzVideoStripConfig},
+        {"area-position", kyFuzzAreaPosition},
     };
     return targets;
 }

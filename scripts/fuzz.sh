@@ -11,7 +11,7 @@ build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
-         image-loader foto-builder-urls foto-drag-data foto-relationships video-strip-config)
+         image-loader foto-builder-urls foto-drag-data foto-relationships video-strip-config area-position)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -138,6 +138,9 @@ case $target in
         [[ -e $corpus/frame ]] || printf '\0\0\0\1\0\0\0\032file:///v/clip.mov?frame=3' > "$corpus/frame"
         [[ -e $corpus/empty ]] || printf '\0\0\0\0' > "$corpus/empty" ;;
     foto-relationships) ;; # the saved inputs below hold every form of the block
+    area-position)
+        put rotated '<area><position left="10.5" top="-20" width="300" height="200" rotation="45" zposition="3"/></area>'
+        put edges '<area><position x="100" right="2300" centery="700" height="80.25" rotation="-90"/></area>' ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

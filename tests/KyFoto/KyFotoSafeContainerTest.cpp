@@ -21,6 +21,8 @@
 #include <QUrl>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -420,6 +422,60 @@ TEST_F(SafeContainerFixture, CleaningUpWithNoUsedPhotosDeletesNothing)
     container.cleanupSafeRegions(KyFotoList({usedCopy}));
     EXPECT_FALSE(QFileInfo::exists(unusedCopy.localFilePath()));
     EXPECT_TRUE(QFileInfo::exists(usedCopy.localFilePath()));
+}
+
+// Threads ask one container for copies of photos that all share one name,
+// while others switch nothing but read: every copy gets a name of its own
+// and the bytes of its own original.
+TEST_F(SafeContainerFixture, ThreadsCopyingNamesakesNeverShareACopy)
+{
+    constexpr int threads = 6;
+    constexpr int perThread = 8;
+    QByteArray jpeg = safeFileBytes(KyTest::dataFile(QStringLiteral("images/formats/quadrants.jpg")));
+    ASSERT_FALSE(jpeg.isEmpty());
+    std::vector<KyFotoList> originals(threads);
+    for (int t = 0; t < threads; ++t) {
+        for (int i = 0; i < perThread; ++i) {
+            const QString folder = QStringLiteral("n%1-%2").arg(t).arg(i);
+            ASSERT_TRUE(QDir(m_dir.path()).mkpath(folder));
+            QFile file(QDir(path(folder)).absoluteFilePath(QStringLiteral("same.jpg")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            // Trailing bytes after the picture tell the files apart.
+            file.write(jpeg + folder.toLatin1());
+            file.close();
+            originals[size_t(t)].append(KyFoto(QFileInfo(file.fileName())));
+        }
+    }
+    std::vector<KyFotoList> copies(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            const KyFotoSafeContainerLocation where = t % 2 ? safeTemporary : safePersistent;
+            for (const KyFoto &original : originals[size_t(t)]) {
+                const KyFoto copy = m_container->safeChild(original, where, BACKGROUND_JOB_PRIORITY_LOW);
+                copies[size_t(t)].append(copy);
+                m_container->encodeSymbolicPaths(copy);
+                m_container->livesInMyDirectories(copy, safeAny);
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    ASSERT_TRUE(copiesDone());
+
+    QSet<QString> names;
+    for (int t = 0; t < threads; ++t) {
+        ASSERT_EQ(copies[size_t(t)].size(), perThread);
+        for (int i = 0; i < perThread; ++i) {
+            const KyFoto &copy = copies[size_t(t)][i];
+            names.insert(copy.localFileInfo().fileName());
+            EXPECT_EQ(manifestation(copy), MANIFESTATION_DONE) << qPrintable(copy.localFilePath());
+            EXPECT_EQ(safeFileBytes(copy.localFilePath()), safeFileBytes(originals[size_t(t)][i].localFilePath()))
+                << qPrintable(copy.localFilePath());
+        }
+    }
+    // Unique over both folders, not only within each.
+    EXPECT_EQ(names.size(), threads * perThread);
 }
 
 class SafeTemporaryFolders : public ::testing::Test

@@ -590,6 +590,11 @@ TEST_F(SafeTemporaryFolders, FoldersAreMadeWhenAskedAndDescribedForTheLog)
     EXPECT_FALSE(container.hasPersistentDir());
     EXPECT_FALSE(QFileInfo::exists(temporary));
     EXPECT_EQ(container.temporaryDir().absolutePath(), QDir(temporary).absolutePath());
+    // Without a persistent folder, stored paths never name the working folder.
+    EXPECT_EQ(container.decodeSymbolicPaths(QStringLiteral("safecontainer:/a.jpg"), safePersistent),
+              QUrl::fromLocalFile(QDir(temporary).absoluteFilePath(QStringLiteral("a.jpg"))).toString());
+    EXPECT_EQ(container.decodeSymbolicPathsV3(QStringLiteral("$SAFECONTAINER/a.jpg")),
+              QStringLiteral("$SAFECONTAINER/a.jpg"));
     EXPECT_TRUE(QFileInfo(temporary).isDir());
     container.setPersistentDir(QDir(persistent), nullptr);
     EXPECT_TRUE(container.hasPersistentDir());

@@ -76,16 +76,22 @@ QLockFile *newSafeRegionLock(const QDir &folder)
     return lock;
 }
 
-bool safeNameIsReserved(const QSet<QString> &reserved, const QString &name, const QDir &home,
-                        const QList<QDir> &folders)
+// A reservation whose file exists has done its work: the file takes the
+// name from then on, so the set holds only copies still being made.
+bool safeNameIsReserved(QSet<QString> &reserved, const QString &name, const QDir &home, const QList<QDir> &folders)
 {
-    if (reserved.contains(home.absoluteFilePath(name)))
-        return true;
-    for (const QDir &folder : folders) {
-        if (reserved.contains(folder.absoluteFilePath(name)))
-            return true;
+    bool taken = false;
+    QList<QDir> all = folders;
+    all.prepend(home);
+    for (const QDir &folder : std::as_const(all)) {
+        const QString path = folder.absoluteFilePath(name);
+        if (!reserved.contains(path))
+            continue;
+        taken = true;
+        if (QFileInfo::exists(path))
+            reserved.remove(path);
     }
-    return false;
+    return taken;
 }
 
 bool safeDirEquals(const QFileInfo &file, const QDir &folder)
@@ -529,16 +535,18 @@ QString KyFotoSafeContainer::decodeSymbolicPaths(const QString &text, const KyFo
     QDir folder;
     {
         QMutexLocker locker(&safeContainerShared().mutex);
-        folder = location.value() == SAFE_CONTAINER_LOCATION_PERSISTENT ? m_persistent : m_temporary;
+        // Without a persistent folder its empty QDir would be the working folder.
+        folder = location.value() == SAFE_CONTAINER_LOCATION_PERSISTENT && m_hasPersistent ? m_persistent
+                                                                                           : m_temporary;
     }
     return urlPrefix(folder) + text.mid(symbolicPrefix.size());
 }
 
 QString KyFotoSafeContainer::decodeSymbolicPathsV3(const QString &text) const
 {
-    if (!text.startsWith(legacySymbolicPrefix + QLatin1Char('/')))
-        return text;
     QMutexLocker locker(&safeContainerShared().mutex);
+    if (!m_hasPersistent || !text.startsWith(legacySymbolicPrefix + QLatin1Char('/')))
+        return text;
     return m_persistent.absolutePath() + text.mid(legacySymbolicPrefix.size());
 }
 

@@ -120,7 +120,8 @@ public:
     // A file named like the candidate that exists in none of the folders
     // (nor the candidate's own) and that no earlier call of this process
     // handed out, so two copies made at once never share a name. The name
-    // stays taken for the rest of the run; nothing is created.
+    // stays taken until its file exists, and for good when it never comes;
+    // nothing is created.
     static QFileInfo reserveUniqueFileName(const QFileInfo &candidate, const QList<QDir> &folders);
 
     static const QString symbolicPrefix;

@@ -8,9 +8,11 @@
 #include "KyTestSupport.h"
 #include "KyVideoFrameIndex.h"
 
+#include <QClipboard>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -334,6 +336,21 @@ TEST_F(KyFotoListTest, WhatADropCouldHold)
         EXPECT_EQ(KyFotoList::containsVideos(row.data), row.videos);
         EXPECT_EQ(KyFotoList::couldDecode(row.data), row.decodable);
     }
+}
+
+TEST_F(KyFotoListTest, TheClipboardCouldHoldPhotos)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    ASSERT_NE(clipboard, nullptr);
+    auto *files = new QMimeData;
+    files->setUrls({url("a.jpg")});
+    clipboard->setMimeData(files);
+    EXPECT_TRUE(KyFotoList::couldDecodeClipboard());
+    clipboard->setMimeData(KyFotoList{foto("b.png")}.toMimeData());
+    EXPECT_TRUE(KyFotoList::couldDecodeClipboard());
+    clipboard->setText("a.jpg");
+    EXPECT_FALSE(KyFotoList::couldDecodeClipboard());
+    clipboard->clear();
 }
 
 TEST_F(KyFotoListTest, TravelsAsARegisteredValue)

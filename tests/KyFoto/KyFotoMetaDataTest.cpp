@@ -250,6 +250,11 @@ TEST(KyFotoMetaDataStress, CopiesOnManyThreadsStayApart)
                 if (shared[which].epochPictureTaken(PICTURE_TAKEN_OPTION_ANYWHERE) != epochs[which]
                     || shared[which].adobeRating() != ratings[which] || shared[which].flags() != 0u)
                     ++failures;
+                // The file data of the shared value is read whole: its keys and thumbnail.
+                if (which == 0
+                    && (shared[0].rawMetaData().isEmpty() || shared[0].thumbnail().isNull()
+                        || !shared[0].geoPosition().isValid()))
+                    ++failures;
                 KyFotoMetaData passedOn = copy;
                 copy = shared[1 - which];
                 if (passedOn.adobeRating() != mine)

@@ -1,4 +1,5 @@
 #include "KyDrawable.h"
+#include "KyFacePositions.h"
 #include "KyFotoMetaData.h"
 #include "KyGeoPosition.h"
 #include "KyMediaDescriptor.h"
@@ -340,4 +341,28 @@ TEST_F(KyNativeMetaDataExiv2Test, EntryInsideAContainerThatCannotBeReadHasNoData
     EXPECT_EQ(native.adobeRating(), 0);
     EXPECT_FALSE(native.isValid());
     EXPECT_FALSE(KyMetaDataCache::instance()->contains(entry));
+}
+
+TEST_F(KyNativeMetaDataExiv2Test, FacesSurviveRepeatedWritesOnce)
+{
+    const QString file = path("faces.jpg");
+    ASSERT_TRUE(KyTestPhotos::writeCameraJpeg(file));
+    KyFotoMetaData value{KyNativeMetaDataExiv2(QFileInfo(file))};
+    const QSize stored(64, 48);
+    const KyFacePositions faces(stored, QList<QRect>{QRect(2, 2, 10, 10), QRect(40, 20, 12, 12)},
+                                QList<KyFaceDetectionEngineType>{faceDetectionEngineUnknown, faceDetectionEngineUnknown});
+    ASSERT_TRUE(value.updateFaces(stored, faces));
+    EXPECT_EQ(value.numberOfRegions(), 2);
+
+    // Every write converts the value again; the faces it carries must not
+    // pile up as new regions on each round.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(KyNativeMetaDataExiv2(value).store(QFileInfo(file)));
+        KyMetaDataCache::instance()->invalidate(QFileInfo(file));
+        value = KyFotoMetaData(KyNativeMetaDataExiv2(QFileInfo(file)));
+        EXPECT_EQ(value.numberOfRegions(), 2) << "round " << round;
+        EXPECT_EQ(value.regionFacePositions().count(), 2) << "round " << round;
+    }
+    EXPECT_EQ(value.removeFaceRegions(), 2);
+    EXPECT_EQ(value.numberOfRegions(), 0);
 }

@@ -466,6 +466,15 @@ TEST_F(KyFotoRetrieverStoreTest, PictureThatCannotBeEncodedLeavesTheFileAsItWas)
               QStringList({QStringLiteral("keep.jpg")}));
 }
 
+TEST_F(KyFotoRetrieverStoreTest, PhotoWhoseFileIsGoneIsWrittenAnew)
+{
+    const QString photo = path(QStringLiteral("gone.png"));
+    KyFoto(QFileInfo(photo)).createRetriever().storeDrawable(KyDrawable(retrPlain(QSize(6, 4), qRgb(0, 0, 220))));
+    const QImage stored = retrStoredPixels(photo);
+    ASSERT_EQ(stored.size(), QSize(6, 4));
+    EXPECT_EQ(stored.pixel(3, 2), qRgb(0, 0, 220));
+}
+
 struct RetrRefusalRow {
     const char *name;
     const char *fileName;
@@ -596,7 +605,7 @@ TEST_P(KyFotoRetrieverBrokenFile, GivesEmptyResultsAndNoBrokenFile)
     EXPECT_TRUE(data->file(KyMediaFormat(MEDIA_FORMAT_PNG)).isEmpty());
     EXPECT_TRUE(data->recodedFile(KyMediaFormat(MEDIA_FORMAT_JPEG)).isEmpty());
     const std::unique_ptr<KyFotoRetrieverMetaData> metaData(retriever.retrieveMetaData());
-    metaData->metaData();
+    EXPECT_FALSE(metaData->metaData().preferredSize().isValid());
     EXPECT_EQ(QFileInfo::exists(photo), bool(GetParam().bytes));
 }
 
@@ -856,6 +865,22 @@ TEST(KyFotoRetrieverStress, ThreadsRetrieveThroughSharedCopiesWhileTheCacheEvict
         thread.join();
     EXPECT_EQ(wrong, 0);
     EXPECT_LE(cache.currentCacheSize(), 8);
+}
+
+// Exif built to break parsers: what cannot be read cannot be kept, but the
+// new picture is written whole.
+TEST_F(KyFotoRetrieverStoreTest, PhotoWithCorruptMetaDataTakesTheNewPictureWhole)
+{
+    for (const char *name : {"huge_tag_exif.jpg", "infinite_loop_exif.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString photo = path(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(KyTest::dataFile(QStringLiteral("images/goexif/corrupt/") + QString::fromLatin1(name)), photo));
+        ASSERT_TRUE(QFile::setPermissions(photo, QFile::permissions(photo) | QFileDevice::WriteOwner));
+        KyFoto(QFileInfo(photo)).createRetriever().storeDrawable(KyDrawable(retrPlain(QSize(30, 20), qRgb(0, 0, 220))));
+        const QImage stored = retrStoredPixels(photo);
+        ASSERT_EQ(stored.size(), QSize(30, 20));
+        EXPECT_TRUE(retrNearColour(stored.pixel(15, 10), qRgb(0, 0, 220)));
+    }
 }
 
 } // namespace

@@ -62,8 +62,11 @@ QByteArray KyFotoRetrieverInterfaceFileInfo::encodeWithOwnMetaData(const KyDrawa
     if (!format.canHandleMetadata() || !format.exiv2Supported())
         return bytes;
     // Read afresh from the file rather than from a cache: what is on disk
-    // now is what the new file must keep.
+    // now is what the new file must keep. A file that is gone has nothing to
+    // keep; one that cannot be read is not replaced.
     QFile stored(m_medium.absoluteFilePath());
+    if (!stored.exists())
+        return bytes;
     if (!stored.open(QIODevice::ReadOnly))
         return QByteArray();
     KyNativeMetaDataExiv2 own(m_medium.fileInfo(), stored.readAll());

@@ -14,12 +14,41 @@
 #include "KyMediaFormat.h"
 #include "KyMediaLoader.h"
 #include "KyVideoFrameIndex.h"
+// filters, queries, sorting and selection
+#include "KyBackgroundJob.h"
+#include "KyBackgroundJobManager.h"
+#include "KyBackgroundTask.h"
+#include "KyDateRange.h"
+#include "KyFotoCacheManager.h"
+#include "KyFotoHealth.h"
+#include "KyFotoMetaDataCache.h"
+#include "KyFotoMetaDataLoadingJob.h"
+#include "KyFotoSourceAbilities.h"
+#include "KyGeoPosition.h"
+#include "KyGeoPositionList.h"
+#include "KyGeoPositionRect.h"
+#include "KyMainWindowHandle.h"
+#include "KyOrientation.h"
+#include "KyPictureTakenOption.h"
+#include "KyPortraitAndLandscapeCount.h"
+#include "KyProgressDialogController.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QThread>
+#include <QWidget>
 #include <QtDebug>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -340,4 +369,311 @@ QDebug operator<<(QDebug stream, const KyFotoList &fotos)
     for (const KyFoto &foto : fotos)
         stream << foto << "\n";
     return stream;
+}
+
+// ===== filters and queries =====================================================
+
+namespace {
+
+constexpr KyBackgroundJobPriority kyFotoListQueryPriority = BACKGROUND_JOB_PRIORITY_IMMEDIATE;
+
+template <typename Keep>
+KyFotoList kyFotoListKeeping(const KyFotoList &fotos, Keep keep)
+{
+    KyFotoList kept;
+    for (const KyFoto &foto : fotos) {
+        if (keep(foto))
+            kept.append(foto);
+    }
+    return kept;
+}
+
+// The top of a photo's chain of parents. A chain that comes back to a photo
+// it passed ends there instead of walking for ever.
+KyFoto kyFotoListTopAncestor(const KyFoto &foto)
+{
+    const KyFotoRelationshipNature any(RELATIONSHIP_ANY);
+    QSet<KyFoto> met{foto};
+    KyFoto top = foto;
+    for (;;) {
+        const KyFoto parent = KyFotoAccess::parent(top, any);
+        if (!parent.isValid() || met.contains(parent))
+            return top;
+        met.insert(parent);
+        top = parent;
+    }
+}
+
+// Rounding half up of a non-negative quotient, as the even slices need it.
+int kyFotoListRoundedQuotient(double numerator, double denominator)
+{
+    return static_cast<int>(std::floor(numerator / denominator + 0.5));
+}
+
+} // namespace
+
+KyFotoList KyFotoList::ableFotos(const KyFotoSourceAbilities &abilities) const
+{
+    // The invalid photo's key grants every ability and its health is not
+    // known, yet nothing can be done with it.
+    return kyFotoListKeeping(*this, [&](const KyFoto &foto) {
+        return foto.isValid() && !KyFotoAccess::isVideoFrame(foto) && KyFotoAccess::can(foto, abilities)
+            && KyFotoAccess::fotoHealth(foto) < FOTO_HEALTH_MISSING;
+    });
+}
+
+KyFotoList KyFotoList::writableFotos() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return !KyFotoAccess::isVideoFrame(foto) && KyFotoAccess::isWritable(foto);
+    });
+}
+
+KyFotoList KyFotoList::existingFotos() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) { return KyFotoAccess::fotoExistsToDataBase(foto); });
+}
+
+KyFotoList KyFotoList::onlyHealthy() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) { return !KyFotoAccess::isFotoUnhealthy(foto); });
+}
+
+KyFotoList KyFotoList::onlyLocalFiles() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) { return foto.isLocalFile(); });
+}
+
+KyFotoList KyFotoList::nonLocalFiles() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        if (!foto.isValid())
+            return false;
+        const QUrl url = foto.url();
+        return !url.isLocalFile() || !QFileInfo::exists(url.toLocalFile());
+    });
+}
+
+KyFotoList KyFotoList::filterValid(bool valid) const
+{
+    return kyFotoListKeeping(*this, [valid](const KyFoto &foto) { return foto.isValid() == valid; });
+}
+
+KyFotoList KyFotoList::filterVideos(bool videos) const
+{
+    return kyFotoListKeeping(*this, [videos](const KyFoto &foto) { return KyFotoAccess::isVideo(foto) == videos; });
+}
+
+KyFotoList KyFotoList::withoutVideos() const
+{
+    return filterVideos(false);
+}
+
+KyFotoList KyFotoList::videoFrames() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) { return KyFotoAccess::isVideoFrame(foto); });
+}
+
+KyFotoList KyFotoList::withoutVideoFrames() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) { return !KyFotoAccess::isVideoFrame(foto); });
+}
+
+KyFotoList KyFotoList::filter(const KyMediaFormat &formats, bool keep) const
+{
+    return kyFotoListKeeping(*this,
+                             [&](const KyFoto &foto) { return foto.mediaFormat().matches(formats) == keep; });
+}
+
+KyFotoList KyFotoList::filter(const KyOrientation &orientations) const
+{
+    return kyFotoListKeeping(*this, [&](const KyFoto &foto) {
+        return orientations.matches(KyFotoAccess::orientation(foto, kyFotoListQueryPriority, false));
+    });
+}
+
+KyFotoList KyFotoList::filterGeoReferenced() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return KyFotoAccess::isGeoTagged(foto, kyFotoListQueryPriority, false);
+    });
+}
+
+KyFotoList KyFotoList::filterMinimumRating(int minimum) const
+{
+    if (minimum == 0)
+        return *this;
+    return kyFotoListKeeping(*this, [minimum](const KyFoto &foto) {
+        return KyFotoAccess::adobeOrVemoRating(foto, kyFotoListQueryPriority, false) >= minimum;
+    });
+}
+
+KyFotoList KyFotoList::anchestors() const
+{
+    QSet<KyFoto> tops;
+    for (const KyFoto &foto : *this) {
+        if (foto.isValid())
+            tops.insert(kyFotoListTopAncestor(foto));
+    }
+    return KyFotoList(tops.values());
+}
+
+KyFotoList KyFotoList::includingAnchestors() const
+{
+    KyFotoList all = *this;
+    all += anchestors();
+    return all;
+}
+
+int KyFotoList::countVideos(bool videos) const
+{
+    return static_cast<int>(
+        std::count_if(begin(), end(), [videos](const KyFoto &foto) { return KyFotoAccess::isVideo(foto) == videos; }));
+}
+
+bool KyFotoList::containsVideosOnly() const
+{
+    return !isEmpty() && std::all_of(begin(), end(), [](const KyFoto &foto) { return KyFotoAccess::isVideo(foto); });
+}
+
+bool KyFotoList::containsFotosOnly() const
+{
+    return !isEmpty() && std::none_of(begin(), end(), [](const KyFoto &foto) { return KyFotoAccess::isVideo(foto); });
+}
+
+bool KyFotoList::isSuitableForVideoInfoWindow() const
+{
+    return std::any_of(begin(), end(), [](const KyFoto &foto) { return KyFotoAccess::isVideo(foto); });
+}
+
+KyGeoPositionList KyFotoList::geoPositions() const
+{
+    KyGeoPositionList positions;
+    for (const KyFoto &foto : *this) {
+        const KyGeoPosition position = KyFotoAccess::geoPosition(foto, kyFotoListQueryPriority, false);
+        if (position.isValid())
+            positions.append(position);
+    }
+    return positions;
+}
+
+bool KyFotoList::containsGeoPositions() const
+{
+    return !geoPositions().isEmpty();
+}
+
+KyGeoPositionRect KyFotoList::gpsBoundingBox() const
+{
+    KyGeoPositionRect box;
+    for (const KyFoto &foto : *this)
+        box.expandTo(KyFotoAccess::geoPosition(foto, kyFotoListQueryPriority, false));
+    return box;
+}
+
+bool KyFotoList::allHaveAdobeRating() const
+{
+    return std::all_of(begin(), end(), [](const KyFoto &foto) {
+        return KyFotoAccess::hasAdobeRating(foto, kyFotoListQueryPriority, false);
+    });
+}
+
+bool KyFotoList::someHaveAdobeRating() const
+{
+    return std::any_of(begin(), end(), [](const KyFoto &foto) {
+        return KyFotoAccess::hasAdobeRating(foto, kyFotoListQueryPriority, false);
+    });
+}
+
+bool KyFotoList::someHaveVemoRating() const
+{
+    return std::any_of(begin(), end(), [](const KyFoto &foto) {
+        return KyFotoAccess::hasVemoRating(foto, kyFotoListQueryPriority, false);
+    });
+}
+
+bool KyFotoList::someHaveAnyRating() const
+{
+    return someHaveAdobeRating() || someHaveVemoRating();
+}
+
+KyFoto KyFotoList::bestRatedFoto(const KyOrientation &orientations) const
+{
+    KyFoto best;
+    int bestRating = 0;
+    for (const KyFoto &foto : filter(orientations)) {
+        const int rating = KyFotoAccess::adobeOrVemoRating(foto, kyFotoListQueryPriority, false);
+        if (rating > bestRating) {
+            bestRating = rating;
+            best = foto;
+        }
+    }
+    return best;
+}
+
+KyPortraitAndLandscapeCount KyFotoList::countPortraitAndLandscape() const
+{
+    KyPortraitAndLandscapeCount count(0, 0);
+    for (const KyFoto &foto : *this) {
+        bool landscape;
+        if (foto.isValid()) {
+            const QSize size = KyFotoAccess::preferredSize(foto, kyFotoListQueryPriority, false);
+            landscape = size.width() >= size.height();
+        } else {
+            // Most photos are wide: an unknown one is guessed so.
+            landscape = QRandomGenerator::system()->bounded(5) != 0;
+        }
+        if (landscape)
+            count.addLandscape(1);
+        else
+            count.addPortrait(1);
+    }
+    return count;
+}
+
+KyDateRange KyFotoList::dateRange(bool load) const
+{
+    if (isEmpty())
+        return KyDateRange();
+    const KyBackgroundJobPriority priority = load ? kyFotoListQueryPriority : BACKGROUND_JOB_PRIORITY_NORMAL;
+    // The range starts at the first date met, not at fixed far dates: a
+    // photo dated before or after those would get a range it is not in.
+    QDate minimum;
+    QDate maximum;
+    for (const KyFoto &foto : *this) {
+        const QDate date = KyFotoAccess::pictureTaken(foto, priority, false, PICTURE_TAKEN_OPTION_ANYWHERE).date();
+        if (!date.isValid())
+            continue;
+        minimum = minimum.isValid() ? std::min(minimum, date) : date;
+        maximum = maximum.isValid() ? std::max(maximum, date) : date;
+    }
+    return minimum.isValid() ? KyDateRange(minimum, maximum) : KyDateRange();
+}
+
+KyDateRange KyFotoList::fileCreationRange() const
+{
+    QList<QFileInfo> files = localFiles();
+    if (files.isEmpty())
+        return KyDateRange();
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.birthTime() < b.birthTime(); });
+    return KyDateRange(files.first().birthTime().date(), files.last().birthTime().date());
+}
+
+qint64 KyFotoList::sizeOfLocalFilesOnDiskKB() const
+{
+    constexpr qint64 block = 4096;
+    qint64 kilobytes = 0;
+    for (const QFileInfo &file : localFiles())
+        kilobytes += (file.size() + block - 1) / block * (block / 1024);
+    return kilobytes;
+}
+
+qint64 KyFotoList::speculativeSizeOfFilesOnDiskKB() const
+{
+    qint64 kilobytes = sizeOfLocalFilesOnDiskKB();
+    for (const KyFoto &foto : nonLocalFiles()) {
+        const QSize size = KyFotoAccess::preferredSize(foto, kyFotoListQueryPriority, false);
+        kilobytes += static_cast<qint64>(size.width()) * size.height() / 1000;
+    }
+    return kilobytes;
 }

@@ -677,3 +677,306 @@ qint64 KyFotoList::speculativeSizeOfFilesOnDiskKB() const
     }
     return kilobytes;
 }
+
+// ===== sorting and selection ===================================================
+
+namespace {
+
+// What the comparators of one photo look at, read once per photo: a sort
+// compares each photo many times, and every look through the facade would
+// take the metadata cache's lock again.
+struct KyFotoSortEntry
+{
+    KyFoto foto;
+    QString name;
+    qint64 fileEpoch = 0;
+    qint64 metaDataEpoch = 0;
+    int rating = 0;
+};
+
+bool kyFotoSortByName(const KyFotoSortEntry &a, const KyFotoSortEntry &b)
+{
+    return QString::localeAwareCompare(a.name, b.name) < 0;
+}
+
+bool kyFotoSortByFileDate(const KyFotoSortEntry &a, const KyFotoSortEntry &b)
+{
+    if (a.fileEpoch == b.fileEpoch)
+        return kyFotoSortByName(a, b);
+    return a.fileEpoch < b.fileEpoch;
+}
+
+bool kyFotoSortByDateTaken(const KyFotoSortEntry &a, const KyFotoSortEntry &b)
+{
+    if (a.metaDataEpoch != 0 && b.metaDataEpoch != 0 && a.metaDataEpoch != b.metaDataEpoch)
+        return a.metaDataEpoch < b.metaDataEpoch;
+    return kyFotoSortByFileDate(a, b);
+}
+
+bool kyFotoSortByRating(const KyFotoSortEntry &a, const KyFotoSortEntry &b)
+{
+    if (a.rating == b.rating)
+        return kyFotoSortByDateTaken(a, b);
+    return a.rating > b.rating;
+}
+
+// Loads the metadata of one group of photos. A group is taken once, either
+// by a worker or by the thread that waits for it: that thread runs the
+// groups no worker has started, so it never waits for a job that only a
+// free worker could run, even when it is a worker itself.
+class KyFotoListMetaDataGroupJob : public KyBackgroundJob
+{
+public:
+    KyFotoListMetaDataGroupJob(const KyFotoList &fotos, std::shared_ptr<std::atomic<bool>> taken)
+        : m_fotos(fotos)
+        , m_taken(std::move(taken))
+    {
+    }
+    KyBackgroundJob *clone() const override { return new KyFotoListMetaDataGroupJob(*this); }
+    bool doStuff() const override
+    {
+        if (m_taken->exchange(true))
+            return true;
+        for (const KyFoto &foto : m_fotos) {
+            if (isCancelled())
+                return false;
+            KyFotoMetaDataLoadingJob(foto).doStuff();
+        }
+        return true;
+    }
+    void runHere() const
+    {
+        if (m_taken->exchange(true))
+            return;
+        for (const KyFoto &foto : m_fotos)
+            KyFotoMetaDataLoadingJob(foto).doStuff();
+    }
+
+private:
+    KyFotoList m_fotos;
+    std::shared_ptr<std::atomic<bool>> m_taken;
+};
+
+bool kyFotoListOnMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// Only one list at a time shows its loading.
+QSemaphore &kyFotoListProgressPermit()
+{
+    static QSemaphore permit(1);
+    return permit;
+}
+
+} // namespace
+
+KyFotoList KyFotoList::sorted(KyFotoSortOption option, bool ascending) const
+{
+    // Deciding the automatic order reads half of the metadata or more: it
+    // is read on the workers first, not one photo after the other here.
+    if (option == FOTO_SORT_AUTOMATIC) {
+        loadAllMetadata();
+        option = effectiveSortOption(option);
+    }
+    const bool byName = option == FOTO_SORT_BY_NAME;
+    const bool byMetaData =
+        option == FOTO_SORT_BY_FILE_DATE || option == FOTO_SORT_BY_RATING || option == FOTO_SORT_BY_DATE_TAKEN;
+    if (!byName && !byMetaData) {
+        KyFotoList copy = *this;
+        if (!ascending)
+            std::reverse(copy.begin(), copy.end());
+        return copy;
+    }
+    if (byMetaData)
+        loadAllMetadata();
+
+    const KyFotoRelationshipNature any(RELATIONSHIP_ANY);
+    std::vector<KyFotoSortEntry> entries;
+    entries.reserve(static_cast<size_t>(size()));
+    for (const KyFoto &foto : *this) {
+        KyFotoSortEntry entry;
+        entry.foto = foto;
+        entry.name = KyFotoAccess::source(foto, any).sortString();
+        if (byMetaData) {
+            entry.fileEpoch =
+                KyFotoAccess::pictureTakenEpoch(foto, kyFotoListQueryPriority, false, PICTURE_TAKEN_OPTION_FILE_DATE_ONLY);
+        }
+        if (option == FOTO_SORT_BY_DATE_TAKEN || option == FOTO_SORT_BY_RATING) {
+            entry.metaDataEpoch =
+                KyFotoAccess::pictureTakenEpoch(foto, kyFotoListQueryPriority, false, PICTURE_TAKEN_OPTION_META_DATA_ONLY);
+        }
+        if (option == FOTO_SORT_BY_RATING)
+            entry.rating = KyFotoAccess::adobeOrVemoRating(foto, kyFotoListQueryPriority, false);
+        entries.push_back(std::move(entry));
+    }
+
+    // The date-taken order falls back to the file date only for photos
+    // without a date taken, so it is not transitive over mixed lists. A
+    // merge sort stays within the list whatever the answers; the quick sort
+    // of std::sort may run past its end on such an order.
+    bool (*before)(const KyFotoSortEntry &, const KyFotoSortEntry &) = kyFotoSortByName;
+    if (option == FOTO_SORT_BY_FILE_DATE)
+        before = kyFotoSortByFileDate;
+    else if (option == FOTO_SORT_BY_RATING)
+        before = kyFotoSortByRating;
+    else if (option == FOTO_SORT_BY_DATE_TAKEN)
+        before = kyFotoSortByDateTaken;
+    std::stable_sort(entries.begin(), entries.end(), before);
+
+    KyFotoList result;
+    result.reserve(size());
+    for (const KyFotoSortEntry &entry : entries)
+        result.append(entry.foto);
+    if (!ascending)
+        std::reverse(result.begin(), result.end());
+    return result;
+}
+
+KyFotoSortOption KyFotoList::effectiveSortOption(KyFotoSortOption option) const
+{
+    if (option != FOTO_SORT_AUTOMATIC)
+        return option;
+    return mostFotosHaveExif() ? FOTO_SORT_BY_DATE_TAKEN : FOTO_SORT_BY_NAME;
+}
+
+bool KyFotoList::mostFotosHaveExif() const
+{
+    const int half = size() / 2;
+    int dated = 0;
+    int undated = 0;
+    for (const KyFoto &foto : *this) {
+        if (KyFotoAccess::pictureTakenEpoch(foto, kyFotoListQueryPriority, false, PICTURE_TAKEN_OPTION_META_DATA_ONLY) != 0)
+            ++dated;
+        else
+            ++undated;
+        if (dated > half || undated > half)
+            break;
+    }
+    return dated > undated;
+}
+
+QList<KyFotoList> KyFotoList::uncachedMetaDataGroups() const
+{
+    const KyFotoCacheManager *manager = KyFotoCacheManager::instance();
+    QList<KyFotoList> groups;
+    KyFotoList group;
+    // A photo listed twice, or two copies of one file, cost one reading.
+    QSet<KyFoto> asked;
+    for (const KyFoto &foto : *this) {
+        if (!foto.isValid())
+            continue;
+        const KyFoto provider = KyFotoMetaDataCache::dataProvidingFoto(foto);
+        if (asked.contains(provider) || manager->containsMetaData(provider))
+            continue;
+        asked.insert(provider);
+        group.append(provider);
+        if (group.size() == metaDataLoadingGroupSize) {
+            groups.append(group);
+            group.clear();
+        }
+    }
+    if (!group.isEmpty())
+        groups.append(group);
+    return groups;
+}
+
+void KyFotoList::loadAllMetadata() const
+{
+    const QList<KyFotoList> groups = uncachedMetaDataGroups();
+    if (groups.isEmpty())
+        return;
+    int jobs = 0;
+    QList<KyFotoListMetaDataGroupJob> groupJobs;
+    QList<KyBackgroundTask> tasks;
+    KyBackgroundJobManager *manager = KyBackgroundJobManager::instance();
+    for (const KyFotoList &group : groups) {
+        jobs += group.size();
+        groupJobs.append(KyFotoListMetaDataGroupJob(group, std::make_shared<std::atomic<bool>>(false)));
+        tasks.append(manager->schedule(groupJobs.last(), BACKGROUND_JOB_PRIORITY_URGENT));
+    }
+
+    // The assistant that makes books on its own has no stand-in here yet:
+    // only the main window's visibility decides.
+    const QWidget *window = KyMainWindowHandle::instance()->mainWindow();
+    const bool showProgress = jobs > metaDataProgressThreshold && kyFotoListOnMainThread() && window
+        && window->isVisible() && kyFotoListProgressPermit().tryAcquire();
+    std::unique_ptr<KyProgressDialogController> progress;
+    if (showProgress) {
+        progress = std::make_unique<KyProgressDialogController>();
+        progress->openProgress(QCoreApplication::translate("KyFotoList", "Aufnahmedaten feststellen"), 1, 0, nullptr);
+    }
+    for (const KyFotoListMetaDataGroupJob &job : groupJobs) {
+        job.runHere();
+        if (progress)
+            QCoreApplication::processEvents();
+    }
+    for (const KyBackgroundTask &task : tasks) {
+        while (!task.wait(progress ? 50 : -1))
+            QCoreApplication::processEvents();
+    }
+    if (progress) {
+        progress->closeProgress();
+        kyFotoListProgressPermit().release();
+    }
+}
+
+KyFotoList KyFotoList::perfectSlice(int n) const
+{
+    if (n <= 0)
+        return KyFotoList();
+    if (n >= size())
+        return *this;
+    KyFotoList slice;
+    slice.reserve(n);
+    for (int i = 0; i < n; ++i)
+        slice.append(at(kyFotoListRoundedQuotient(static_cast<double>(size()) * i, n)));
+    return slice;
+}
+
+QList<KyFotoList> KyFotoList::splitEvenly(int n) const
+{
+    QList<KyFotoList> groups;
+    int remaining = size();
+    int next = 0;
+    for (int i = 0; i < n; ++i) {
+        const int count = kyFotoListRoundedQuotient(remaining, n - i);
+        if (count > 0)
+            groups.append(mid(next, count));
+        next += count;
+        remaining -= count;
+    }
+    return groups;
+}
+
+KyFotoList KyFotoList::representativeSubset(int n) const
+{
+    if (n <= 0)
+        return KyFotoList();
+    KyFotoList pool = *this;
+    KyFotoList chosen;
+    for (int minimum = 5; minimum >= 1; --minimum) {
+        const KyFotoList rated = pool.filterMinimumRating(minimum);
+        if (rated.size() < n)
+            continue;
+        pool = rated;
+        if (minimum < 5) {
+            const KyFotoList better = pool.filterMinimumRating(minimum + 1);
+            chosen += better;
+            pool = pool.without(better);
+            n -= better.size();
+        }
+        break;
+    }
+    if (n == 0)
+        return chosen;
+    const int step = pool.size() / (n + 1);
+    if (step < 1) {
+        chosen += pool;
+        return chosen;
+    }
+    for (int i = 0; i < n; ++i)
+        chosen.append(pool.at(step / 2 + i * step));
+    return chosen;
+}

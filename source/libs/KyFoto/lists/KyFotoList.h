@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyFoto.h"
+#include "KyFotoSortOption.h"
 #include "kyfoto_export.h"
 
 #include <QList>
@@ -154,8 +155,34 @@ public:
     // Adds an estimate of one byte per pixel for the photos not on this disk.
     qint64 speculativeSizeOfFilesOnDiskKB() const;
 
+    // --- sorting and selection ----------------------------------------------
+    // Orders by date or rating load the missing metadata first, on worker
+    // threads. Photos that compare equal have no defined order.
+    KyFotoList sorted(KyFotoSortOption option, bool ascending) const;
+    KyFotoSortOption effectiveSortOption(KyFotoSortOption option) const;
+    // More photos with a date taken in their metadata than without.
+    bool mostFotosHaveExif() const;
+    // n photos spread evenly over the list; the whole list when n is not
+    // below its size.
+    KyFotoList perfectSlice(int n) const;
+    // At most n consecutive groups of nearly equal size, none empty.
+    QList<KyFotoList> splitEvenly(int n) const;
+    // Up to n photos: the best rated ones first, the rest spread evenly, each
+    // part in list order.
+    KyFotoList representativeSubset(int n) const;
+
 protected:
     void handleApplePhotos(const QMimeData *data);
+
+    // Reads the metadata of the photos not in the metadata cache on worker
+    // threads and waits for it, with a progress dialog for long loads while
+    // the main window is up.
+    void loadAllMetadata() const;
+    // The photos whose metadata is not cached, as they are loaded: in groups
+    // of metaDataLoadingGroupSize, each group one background task.
+    QList<KyFotoList> uncachedMetaDataGroups() const;
+    static constexpr int metaDataLoadingGroupSize = 50;
+    static constexpr int metaDataProgressThreshold = 100;
 };
 
 Q_DECLARE_METATYPE(KyFotoList)

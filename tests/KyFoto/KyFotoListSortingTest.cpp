@@ -1,14 +1,20 @@
+#include "KyBackgroundJobManager.h"
 #include "KyFoto.h"
 #include "KyFotoAccess.h"
 #include "KyFotoCacheManager.h"
 #include "KyFotoList.h"
+#include "KyMainWindowHandle.h"
 #include "KyFotoSortOption.h"
 #include "KyTestPhotos.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +286,59 @@ TEST(KyFotoListMetaDataLoading, LoadsTheUncachedPhotosInGroupsOfFifty)
     EXPECT_TRUE(probe.uncachedMetaDataGroups().isEmpty());
     for (int i = 0; i < 121; ++i)
         EXPECT_TRUE(KyFotoCacheManager::instance()->containsMetaData(fotos[i])) << i;
+}
+
+// Long loads show their progress while the main window is up, one list at a
+// time; short ones and loads behind a hidden window stay silent.
+TEST(KyFotoListMetaDataLoading, ShowsItsProgressOnlyForLongLoadsBehindAVisibleWindow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int written = 0;
+    auto freshPhotos = [&](int count) {
+        KyFotoList fotos;
+        for (int i = 0; i < count; ++i) {
+            const QString path = dir.filePath(QStringLiteral("w%1.jpg").arg(written++));
+            EXPECT_TRUE(KyTestPhotos::writeBareJpeg(path, QSize(8, 8)));
+            fotos.append(KyFoto(QFileInfo(path)));
+        }
+        return fotos;
+    };
+    bool seen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const auto *dialog = qobject_cast<QProgressDialog *>(widget);
+            if (dialog && dialog->isVisible() && dialog->labelText() == QStringLiteral("Aufnahmedaten feststellen"))
+                seen = true;
+        }
+    });
+    look.start(0);
+
+    // Workers announce their ends through Qt's event queue, which widgets
+    // use too: the window changes only while no worker is busy.
+    KyBackgroundJobManager *jobs = KyBackgroundJobManager::instance();
+    ASSERT_TRUE(jobs->waitForAll(30000));
+    QWidget window;
+    KyMainWindowHandle::instance()->setMainWindow(&window);
+    struct Row
+    {
+        const char *name;
+        bool visible;
+        int count;
+        bool shown;
+    };
+    // The second long load finds the permit the first gave back.
+    for (const Row &row : {Row{"hidden", false, 101, false}, Row{"short", true, 100, false},
+                           Row{"long", true, 101, true}, Row{"long again", true, 101, true}}) {
+        SCOPED_TRACE(row.name);
+        window.setVisible(row.visible);
+        seen = false;
+        KyFotoListLoadingProbe(freshPhotos(row.count)).loadAllMetadata();
+        EXPECT_EQ(seen, row.shown);
+        ASSERT_TRUE(jobs->waitForAll(30000));
+    }
+    KyMainWindowHandle::instance()->setMainWindow(nullptr);
 }
 
 // Several threads sort overlapping lists by date while the metadata loads:

@@ -888,17 +888,12 @@ void KyFotoList::loadAllMetadata() const
     if (groups.isEmpty())
         return;
     int jobs = 0;
-    QList<KyFotoListMetaDataGroupJob> groupJobs;
-    QList<KyBackgroundTask> tasks;
-    KyBackgroundJobManager *manager = KyBackgroundJobManager::instance();
-    for (const KyFotoList &group : groups) {
+    for (const KyFotoList &group : groups)
         jobs += group.size();
-        groupJobs.append(KyFotoListMetaDataGroupJob(group, std::make_shared<std::atomic<bool>>(false)));
-        tasks.append(manager->schedule(groupJobs.last(), BACKGROUND_JOB_PRIORITY_URGENT));
-    }
 
     // The assistant that makes books on its own has no stand-in here yet:
-    // only the main window's visibility decides.
+    // only the main window's visibility decides. The dialog is up before the
+    // first group starts.
     const QWidget *window = KyMainWindowHandle::instance()->mainWindow();
     const bool showProgress = jobs > metaDataProgressThreshold && kyFotoListOnMainThread() && window
         && window->isVisible() && kyFotoListProgressPermit().tryAcquire();
@@ -906,6 +901,15 @@ void KyFotoList::loadAllMetadata() const
     if (showProgress) {
         progress = std::make_unique<KyProgressDialogController>();
         progress->openProgress(QCoreApplication::translate("KyFotoList", "Aufnahmedaten feststellen"), 1, 0, nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    QList<KyFotoListMetaDataGroupJob> groupJobs;
+    QList<KyBackgroundTask> tasks;
+    KyBackgroundJobManager *manager = KyBackgroundJobManager::instance();
+    for (const KyFotoList &group : groups) {
+        groupJobs.append(KyFotoListMetaDataGroupJob(group, std::make_shared<std::atomic<bool>>(false)));
+        tasks.append(manager->schedule(groupJobs.last(), BACKGROUND_JOB_PRIORITY_URGENT));
     }
     for (const KyFotoListMetaDataGroupJob &job : groupJobs) {
         job.runHere();

@@ -202,7 +202,7 @@ TEST_F(RelationshipBlockFixture, AGrandchildAloneWritesItsWholeChainAndReadsBack
     const KyFoto mid = photoFile(QStringLiteral("t/mid.jpg"));
     const KyFoto leaf = photoFile(QStringLiteral("p/leaf.jpg"));
     const KyFoto elsewhere = photoFile(QStringLiteral("p/elsewhere.jpg"));
-    const KyFotoSafeContainer other(path("t"), QString());
+    const KyFotoSafeContainer other{QDir(path("t"))};
     ASSERT_TRUE(registry()->addRelationship(root, mid, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY), m_container.get()));
     ASSERT_TRUE(registry()->addRelationship(mid, leaf, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY), m_container.get()));
     // Linked within another container: not part of this project's block.

@@ -1,5 +1,7 @@
 #include "KyFileHandler.h"
 
+#include "KyErrorHistory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +56,15 @@ bool KyFileHandler::removeFile(const QString &path)
 bool KyFileHandler::ensureDirectory(const QString &path)
 {
     return QDir().mkpath(path);
+}
+
+bool KyFileHandler::mkPath(const QString &path, KyErrorHistory *history)
+{
+    if (!path.isEmpty() && QDir().mkpath(path))
+        return true;
+    if (history)
+        history->append(KyErrorType::FileNotWritable, path);
+    return false;
 }
 
 QStringList KyFileHandler::readTextFile(const QString &path)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class KyErrorHistory;
+
 // Small file helpers shared by the libraries.
 class KYCORE_EXPORT KyFileHandler
 {
@@ -22,6 +24,9 @@ public:
     static bool removeFile(const QString &path);
     // Creates the folder with its parents; true when it exists afterwards.
     static bool ensureDirectory(const QString &path);
+    // The same; a folder that cannot be made is recorded in the history,
+    // which may be null.
+    static bool mkPath(const QString &path, KyErrorHistory *history);
     // The lines of a text file without their line ends, read as UTF-8 (a
     // byte order mark selects UTF-16 or UTF-32 instead). A file that cannot
     // be opened gives no lines.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -196,6 +198,42 @@ bool KyPlatformIndependent::mayWriteDirectly(const QFileInfo &file)
 
 void KyPlatformIndependent::notifyFileWritten(const QFileInfo &)
 {
+}
+
+void KyPlatformIndependent::beginFolderUse(const QUrl &folder)
+{
+    QMutexLocker locker(&m_mutex);
+    ++m_foldersInUse[folder.toString(QUrl::StripTrailingSlash)];
+}
+
+void KyPlatformIndependent::endFolderUse(const QUrl &folder)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_foldersInUse.find(folder.toString(QUrl::StripTrailingSlash));
+    if (found != m_foldersInUse.end() && --found.value() <= 0)
+        m_foldersInUse.erase(found);
+}
+
+bool KyPlatformIndependent::isFolderInUse(const QUrl &folder) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_foldersInUse.contains(folder.toString(QUrl::StripTrailingSlash));
+}
+
+// Permission bits say too little (root, read-only mounts, ACLs): only a file
+// that was really made proves it.
+bool KyPlatformIndependent::isWritableFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    QTemporaryFile probe(QDir(path).absoluteFilePath(QStringLiteral(".writable-XXXXXX")));
+    return probe.open();
+}
+
+QString KyPlatformIndependent::defaultPicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
 quint64 KyPlatformIndependent::installedMemoryKiB() const

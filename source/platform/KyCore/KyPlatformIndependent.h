@@ -6,6 +6,8 @@
 #include <QAtomicInt>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QUrl>
 #include <QList>
 #include <QMutex>
 #include <QRegularExpression>
@@ -37,6 +39,17 @@ public:
     static bool mayWriteDirectly(const QFileInfo &file);
     // Windows tells its shell about a written file; Linux has no such notification.
     static void notifyFileWritten(const QFileInfo &file);
+    // A program outside a sandbox may use any folder, so the begin and end
+    // of a folder's use only count the uses, for callers that ask whether a
+    // folder is still in use somewhere in the process.
+    void beginFolderUse(const QUrl &folder);
+    void endFolderUse(const QUrl &folder);
+    bool isFolderInUse(const QUrl &folder) const;
+    // Whether a file could be created in the folder now.
+    static bool isWritableFolder(const QString &path);
+    // The user's pictures folder, or the home folder where the system names
+    // none.
+    static QString defaultPicturesFolder();
 
     // Memory this process may use, in KiB: the machine's memory, or the
     // memory limit of the process's control group (v2 or v1, the smallest
@@ -65,4 +78,5 @@ protected:
 private:
     mutable QMutex m_mutex;
     QString m_ffprobeProgram;
+    QHash<QString, int> m_foldersInUse;
 };

@@ -1,6 +1,9 @@
 #include "KyFotoKeyFileInfo.h"
 
+#include "KyFoto.h"
+#include "KyFotoRelationshipNature.h"
 #include "KyFotoRetrieverInterfaceFileInfo.h"
+#include "KyFotoSafeContainer.h"
 #include "KyFotoSourceAbilities.h"
 #include "KyMediaFormat.h"
 #include "KyMediaFormatList.h"
@@ -17,6 +20,18 @@ const qint32 kyFileKeyBaseAbilities = 0x5FF;
 const qint32 kyFileKeyWritingAbilities = 0x3F;
 const qint32 kyFileKeyFolderWritable = 0x1000;
 const qint32 kyFileKeyNotForHeic = 0x1E;
+
+// A hint comes from the photo's source, an online store's too: it names a
+// file in the folder, never a path out of it.
+QString fileKeyPlainName(QString hint)
+{
+    hint.replace(QLatin1Char('/'), QLatin1Char('_'));
+    hint.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    hint.remove(QChar(0));
+    while (hint.startsWith(QLatin1Char('.')))
+        hint.remove(0, 1);
+    return hint.isEmpty() ? QStringLiteral("X") : hint;
+}
 
 } // namespace
 
@@ -48,8 +63,35 @@ KyFotoKeyFileInfo::KyFotoKeyFileInfo(const QDir &folder, const KyMediaFormat &fo
 {
     const KyMediaFormat usable = normalizeFormat(format);
     const QString name = usable.createFilename(QStringLiteral("X"), QString());
-    const QFileInfo file =
-        KyUniqueFilenameMaker::instance()->makeUniqueFileNameInSafeContainer(QFileInfo(folder, name), {folder});
+    // Reserved, so that two new files asked for at once get two names.
+    const QFileInfo file = KyFotoSafeContainer::reserveUniqueFileName(QFileInfo(folder, name), {folder});
+    m_medium = KyMediaDescriptor(file, frame);
+    ensureValid();
+}
+
+KyFotoKeyFileInfo::KyFotoKeyFileInfo(const KyFoto &source, const QDir &folder, const KyFotoSafeContainer *container,
+                                     const KyFotoRelationshipNature &nature, const KyVideoFrameIndex &frame,
+                                     const KyMediaFormat &format)
+{
+    const KyMediaFormatList formats = source.convertableFileFormats();
+    if (formats.isEmpty()) {
+        qWarning().noquote() << "File not convertible" << source.description();
+        ensureValid();
+        return;
+    }
+    const KyMediaFormat usable = format == KyMediaFormat() ? formats.first() : format;
+    QFileInfo file(folder, usable.createFilename(fileKeyPlainName(source.filenameHint()), source.fileExtensionHint()));
+    const bool keepsName = nature == KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY) && container
+        && (container->livesInMyDirectories(source, KyFotoSafeContainerLocation(SAFE_CONTAINER_LOCATION_ANY))
+            || container->livesInMyPreviousPersistentDir(source));
+    if (!keepsName) {
+        QList<QDir> folders{folder};
+        if (container) {
+            const QSet<QDir> dirs = container->saveContainerDirs();
+            folders = QList<QDir>(dirs.cbegin(), dirs.cend());
+        }
+        file = KyFotoSafeContainer::reserveUniqueFileName(file, folders);
+    }
     m_medium = KyMediaDescriptor(file, frame);
     ensureValid();
 }

@@ -4,6 +4,9 @@
 #include "KyMediaDescriptor.h"
 #include "kyfoto_export.h"
 
+class KyFoto;
+class KyFotoRelationshipNature;
+class KyFotoSafeContainer;
 class QDir;
 
 // The key of a local file, or of one frame of a local video file.
@@ -18,6 +21,15 @@ public:
     // not created. A format the loaders do not support becomes the first
     // one they do.
     KyFotoKeyFileInfo(const QDir &folder, const KyMediaFormat &format, const KyVideoFrameIndex &frame);
+    // The file a copy or derivative of the source gets in the folder: named
+    // after the source, in the format (the first the source converts to
+    // when it is null). Unless it is a one-to-one copy of a photo that lives
+    // in the container already, the name is one that no container folder
+    // holds and no other copy of this run was given. Invalid when the source
+    // converts to nothing.
+    KyFotoKeyFileInfo(const KyFoto &source, const QDir &folder, const KyFotoSafeContainer *container,
+                      const KyFotoRelationshipNature &nature, const KyVideoFrameIndex &frame,
+                      const KyMediaFormat &format);
     KyFotoKeyFileInfo(const KyFotoKeyFileInfo &other);
     KyFotoKeyFileInfo &operator=(const KyFotoKeyFileInfo &other);
     ~KyFotoKeyFileInfo() override;

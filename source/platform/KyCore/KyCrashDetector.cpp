@@ -1,0 +1,6 @@
+#include "KyCrashDetector.h"
+
+QString KyCrashDetector::directoryPraefix()
+{
+    return QStringLiteral("Ky");
+}

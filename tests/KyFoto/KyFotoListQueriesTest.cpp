@@ -7,6 +7,8 @@
 #include "KyFotoMetaData.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
+#include "KyFotoSafeContainer.h"
+#include "KyFotoSafeContainerLocation.h"
 #include "KyFotoSourceAbilities.h"
 #include "KyGeoPositionList.h"
 #include "KyGeoPositionRect.h"
@@ -17,6 +19,7 @@
 #include "KyTestSupport.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -356,6 +359,35 @@ TEST_F(KyFotoListQueriesTest, AncestorsAreTheTopsOfTheParentChains)
     EXPECT_EQ(including.mid(0, 2), twoAlone);
     EXPECT_EQ(KyFotoList(including.mid(2)).asSet(), twoAlone.asSet());
     EXPECT_EQ(KyFotoList({edit}).includingAnchestors(), (KyFotoList{edit, original}));
+}
+
+TEST_F(KyFotoListQueriesTest, PhotosAndParentsTheSafeContainerHolds)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("a")));
+    KyFotoSafeContainer container(QDir(path("t")), QDir(path("p")));
+    const KyFoto original = rated("a/original.jpg", 0);
+    const KyFoto temporaryOnly = rated("a/temporary-only.jpg", 0);
+    const KyFoto other = rated("a/other.jpg", 0);
+    const KyFoto copy = container.safeChild(original, KyFotoSafeContainerLocation(SAFE_CONTAINER_LOCATION_PERSISTENT),
+                                            BACKGROUND_JOB_PRIORITY_LOW);
+    container.safeChild(temporaryOnly, KyFotoSafeContainerLocation(SAFE_CONTAINER_LOCATION_TEMPORARY),
+                        BACKGROUND_JOB_PRIORITY_LOW);
+    ASSERT_TRUE(KyBackgroundJobManager::instance()->waitForAll(20000));
+    ASSERT_TRUE(QFileInfo::exists(copy.localFilePath()));
+    const KyFoto edit = rated("a/edit.jpg", 0);
+    ASSERT_TRUE(KyFotoParentChildRelationshipRegistry::instance()->addRelationship(
+        copy, edit, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY), &container));
+
+    // The original counts through its copy in the persistent folder.
+    EXPECT_EQ(KyFotoList({original, copy, temporaryOnly, other}).fotosInSafeContainer(&container),
+              (KyFotoList{original, copy}));
+    EXPECT_TRUE(KyFotoList({copy}).fotosInSafeContainer(nullptr).isEmpty());
+
+    // The walk starts at the parent: the copy itself is no parent of its own,
+    // and the original lies outside the folders.
+    EXPECT_EQ(KyFotoList({edit, other, KyFoto()}).parentsInThisSafeContainer(&container), KyFotoList({copy}));
+    EXPECT_TRUE(KyFotoList({copy}).parentsInThisSafeContainer(&container).isEmpty());
+    EXPECT_TRUE(KyFotoList({edit}).parentsInThisSafeContainer(nullptr).isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "KyFotoMimeData.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoSafeContainer.h"
+#include "KyFotoSafeContainerLocation.h"
 #include "KyMediaDescriptor.h"
 #include "KyMediaFormat.h"
 #include "KyMediaLoader.h"
@@ -506,6 +507,34 @@ KyFotoList KyFotoList::filterMinimumRating(int minimum) const
     return kyFotoListKeeping(*this, [minimum](const KyFoto &foto) {
         return KyFotoAccess::adobeOrVemoRating(foto, kyFotoListQueryPriority, false) >= minimum;
     });
+}
+
+KyFotoList KyFotoList::fotosInSafeContainer(const KyFotoSafeContainer *container) const
+{
+    if (!container)
+        return KyFotoList();
+    const KyFotoSafeContainerLocation persistent(SAFE_CONTAINER_LOCATION_PERSISTENT);
+    return kyFotoListKeeping(*this,
+                             [&](const KyFoto &foto) { return container->isSafedInLocation(foto, persistent); });
+}
+
+KyFotoList KyFotoList::parentsInThisSafeContainer(const KyFotoSafeContainer *container) const
+{
+    if (!container)
+        return KyFotoList();
+    const KyFotoRelationshipNature any(RELATIONSHIP_ANY);
+    QSet<KyFoto> parents;
+    for (const KyFoto &foto : *this) {
+        // A chain that comes back to a photo it passed ends there.
+        QSet<KyFoto> met{foto};
+        for (KyFoto parent = KyFotoAccess::parent(foto, any); parent.isValid() && !met.contains(parent);
+             parent = KyFotoAccess::parent(parent, any)) {
+            met.insert(parent);
+            if (container->isSavedHere(parent))
+                parents.insert(parent);
+        }
+    }
+    return KyFotoList(parents.values());
 }
 
 KyFotoList KyFotoList::anchestors() const

@@ -120,12 +120,17 @@ public:
     KyFotoList filterGeoReferenced() const;
     // A minimum of 0 keeps the unrated photos too.
     KyFotoList filterMinimumRating(int minimum) const;
+    // What the container keeps in its persistent folder, itself or as a copy.
+    KyFotoList fotosInSafeContainer(const KyFotoSafeContainer *container) const;
 
     // The top of every valid photo's chain of parents, each once, in no
     // particular order; a photo without a parent is its own top.
     KyFotoList anchestors() const;
     // This list followed by anchestors(): a photo without parent comes twice.
     KyFotoList includingAnchestors() const;
+    // Every parent, grandparent and so on of the photos that the container
+    // holds, each once, in no particular order.
+    KyFotoList parentsInThisSafeContainer(const KyFotoSafeContainer *container) const;
 
     int countVideos(bool videos) const;
     bool containsVideosOnly() const;

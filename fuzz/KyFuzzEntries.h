@@ -42,6 +42,8 @@ int kyFuzzFotoBuilderUrls(const uint8_t *data, size_t size);
 // The payload of a drop in the photo app's format.
 int kyFuzzFotoDragData(const uint8_t *data, size_t size);
 int kyFuzzFotoRelationships(const uint8_t *data, size_t size);
+// A named photo list's file.
+int kyFuzzNamedList(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -35,6 +35,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"foto-builder-urls", kyFuzzFotoBuilderUrls},
         {"foto-drag-data", kyFuzzFotoDragData},
         {"foto-relationships", kyFuzzFotoRelationships},
+        {"named-list", kyFuzzNamedList},
     };
     return targets;
 }

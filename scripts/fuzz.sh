@@ -12,7 +12,7 @@ targets=(xml-document key-value-list product-type article-catalogue translation-
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
          image-loader foto-builder-urls foto-drag-data
-         foto-relationships)
+         foto-relationships named-list)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -38,6 +38,7 @@ cmake --build "$build" -j"${KY_JOBS:-4}" --target "fuzz-$target"
 case $target in
     key-value-list|pasted-html|svg-text-style|text-format|decoration) max_len=16384 ;;
     media-texts|foto-builder-urls) max_len=4096 ;;
+    named-list) max_len=16384 ;;
     *) max_len=65536 ;;
 esac
 
@@ -136,6 +137,7 @@ case $target in
         [[ -e $corpus/frame ]] || printf '\0\0\0\1\0\0\0\032file:///v/clip.mov?frame=3' > "$corpus/frame"
         [[ -e $corpus/empty ]] || printf '\0\0\0\0' > "$corpus/empty" ;;
     foto-relationships) ;; # the saved inputs below hold every form of the block
+    named-list) ;; # the saved inputs below hold every kind of line
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

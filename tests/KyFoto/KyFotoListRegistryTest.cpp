@@ -18,6 +18,10 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,6 +282,13 @@ TEST_F(KyFotoListRegistryTest, TwoProgramsMarkingAtOnceLoseNoMark)
 
     QProcess theirs;
     ASSERT_TRUE(runWriter(theirs, QStringLiteral("theirs"), count));
+    // Ours start once theirs have begun, so that the two really overlap;
+    // no events are handled meanwhile, so no change notice helps us.
+    const QString listFile = dataFile(name + QStringLiteral(".txt"));
+    QElapsedTimer started;
+    started.start();
+    while (!lines(listFile).join(' ').contains(QStringLiteral("theirs")) && started.elapsed() < 30000)
+        QThread::msleep(2);
     for (int i = 0; i < count; ++i)
         registry()->markPreBooked(KyFotoList{photo(QStringLiteral("ours") + QString::number(i))}, true);
     ASSERT_TRUE(theirs.waitForFinished(60000));
@@ -289,8 +300,56 @@ TEST_F(KyFotoListRegistryTest, TwoProgramsMarkingAtOnceLoseNoMark)
         expected << photo(QStringLiteral("theirs") + QString::number(i)) << photo(QStringLiteral("ours") + QString::number(i));
     const QStringList written = lines(dataFile(name + QStringLiteral(".txt")));
     EXPECT_EQ(written.size(), expected.size());
-    EXPECT_EQ(setOf(written), setOf(urlsOf(expected)));
+    const QSet<QString> lost = setOf(urlsOf(expected)) - setOf(written);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " marks lost, e.g. " << qPrintable(lost.values().value(0));
     EXPECT_TRUE(KyTest::waitUntil([&] { return registry()->fotoList(name).asSet() == expected.asSet(); }));
+}
+
+// Threads of one program add, remove and read the same list at once: the
+// registry's own lock keeps its lists whole, and what stays is exactly what
+// was added and not removed.
+TEST_F(KyFotoListRegistryTest, BoundedStressFromManyThreads)
+{
+    const QString name = use(QStringLiteral("Busy"));
+    const int threads = 4;
+    const int perThread = 12;
+    for (int t = 0; t < threads; ++t) {
+        for (int i = 0; i < perThread; ++i)
+            photo(QStringLiteral("t%1_%2").arg(t).arg(i));
+    }
+    std::atomic<int> refused{0};
+    std::atomic<bool> done{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                const KyFoto foto = photo(QStringLiteral("t%1_%2").arg(t).arg(i));
+                refused += registry()->add(name, KyFotoList{foto}) ? 0 : 1;
+                // Every third one taken out again.
+                if (i % 3 == 0)
+                    refused += registry()->remove(name, KyFotoList{foto}) ? 0 : 1;
+            }
+        });
+    }
+    std::thread reader([&] {
+        while (!done)
+            registry()->fotoList(name).size();
+    });
+    for (std::thread &worker : workers)
+        worker.join();
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(refused, 0);
+    QSet<KyFoto> expected;
+    for (int t = 0; t < threads; ++t) {
+        for (int i = 0; i < perThread; ++i) {
+            if (i % 3 != 0)
+                expected.insert(photo(QStringLiteral("t%1_%2").arg(t).arg(i)));
+        }
+    }
+    EXPECT_EQ(registry()->fotoList(name).asSet(), expected);
+    EXPECT_EQ(lines(dataFile(name + QStringLiteral(".txt"))).size(), expected.size());
 }
 
 } // namespace

@@ -46,6 +46,8 @@ int kyFuzzFotoRelationships(const uint8_t *data, size_t size);
 int kyFuzzVideoStripConfig(const uint8_t *data, size_t size);
 // The element "position" of an area in a project file.
 int kyFuzzAreaPosition(const uint8_t *data, size_t size);
+// A named photo list's file.
+int kyFuzzNamedList(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -37,6 +37,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"foto-relationships", kyFuzzFotoRelationships},
         {"video-strip-config", kyFuzzVideoStripConfig},
         {"area-position", kyFuzzAreaPosition},
+        {"named-list", kyFuzzNamedList},
     };
     return targets;
 }

@@ -10,6 +10,8 @@
 #include "KyMediaFormatList.h"
 #include "KyTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -368,8 +370,19 @@ struct ListNameCase
     const char *url;
 };
 
+// The named lists keep their files two folders deep in a folder of the
+// test, so that the path-like names below stay inside it.
 class FileSetNameTest : public ::testing::TestWithParam<ListNameCase>
 {
+protected:
+    QString expand(const char *text) const
+    {
+        return QString::fromUtf8(text).replace(QStringLiteral("%T%"), m_dir.path());
+    }
+
+    QTemporaryDir m_dir;
+    const KyTest::ScopedEnvironment m_programData{"KY_PROGRAMDATA_DIR",
+                                                  QFile::encodeName(m_dir.filePath(QStringLiteral("a/data")))};
 };
 
 TEST_P(FileSetNameTest, NamesThatArePathsAreRefused)
@@ -377,17 +390,23 @@ TEST_P(FileSetNameTest, NamesThatArePathsAreRefused)
     const ListNameCase &row = GetParam();
     // The list exists under the path-like name, so only the refusal keeps it out.
     const KyFotoList stored{KyFoto(QFileInfo("/photos/secret.jpg"))};
-    KyFotoListRegistry::instance()->setFotoList(QString::fromUtf8(row.storedName), stored);
+    KyFotoListRegistry *lists = KyFotoListRegistry::instance();
+    const QString name = expand(row.storedName);
+    QDir().mkpath(m_dir.filePath(QStringLiteral("a/data/lists")));
+    ASSERT_TRUE(lists->add(name, stored));
+    ASSERT_EQ(lists->fotoList(name), stored);
     const KyFotoBuilderFileSet builder;
-    EXPECT_TRUE(builder.canHandle(QUrl(row.url)));
-    EXPECT_TRUE(builder.buildFotos(QUrl(row.url)).isEmpty());
+    const QUrl url(expand(row.url));
+    EXPECT_TRUE(builder.canHandle(url));
+    EXPECT_TRUE(builder.buildFotos(url).isEmpty());
+    lists->removeEntry(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(KyFotoBuilderExternalTest, FileSetNameTest,
                          ::testing::Values(ListNameCase{"ParentFolder", "../secret", "fotoset:../secret"},
                                            ListNameCase{"EncodedParent", "../secret", "fotoset:%2E%2E%2Fsecret"},
                                            ListNameCase{"SubFolder", "lists/a", "fotoset:lists/a"},
-                                           ListNameCase{"Absolute", "/etc/lists", "fotoset:/etc/lists"},
+                                           ListNameCase{"Absolute", "%T%/lists", "fotoset:%T%/lists"},
                                            ListNameCase{"Backslash", "..\\secret", "fotoset:..%5Csecret"},
                                            ListNameCase{"Drive", "C:secret", "fotoset:C:secret"},
                                            ListNameCase{"DotDot", "..", "fotoset:.."},
@@ -396,9 +415,13 @@ INSTANTIATE_TEST_SUITE_P(KyFotoBuilderExternalTest, FileSetNameTest,
 
 TEST(KyFotoBuilderFileSet, PlainNamesWithBlanksAndDotsAreServed)
 {
+    QTemporaryDir data;
+    const KyTest::ScopedEnvironment programData("KY_PROGRAMDATA_DIR", QFile::encodeName(data.path()));
     const KyFotoList trip{KyFoto(QFileInfo("/photos/rome.jpg"))};
-    KyFotoListRegistry::instance()->setFotoList("Trip 2.0 (final)", trip);
+    KyFotoListRegistry *lists = KyFotoListRegistry::instance();
+    ASSERT_TRUE(lists->add("Trip 2.0 (final)", trip));
     EXPECT_EQ(KyFotoBuilderFileSet().buildFotos(QUrl("fotoset:Trip%202.0%20(final)")), trip);
+    lists->removeEntry("Trip 2.0 (final)");
 }
 
 } // namespace

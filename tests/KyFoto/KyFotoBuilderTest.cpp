@@ -4,6 +4,7 @@
 #include "KyFotoBuilderLocalFile.h"
 #include "KyFotoKeyExternalService.h"
 #include "KyFotoListRegistry.h"
+#include "KyTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,14 +202,21 @@ TEST_F(KyFotoBuilderTest, SearchResultIsServedOnlyUnderFindSimilar)
 TEST_F(KyFotoBuilderTest, NamedPhotoListsAreBuiltByTheirDecodedName)
 {
     BuilderRegistryProbe registry;
+    // The named lists keep their files in a data folder of this test.
+    QTemporaryDir data;
+    const KyTest::ScopedEnvironment programData("KY_PROGRAMDATA_DIR", QFile::encodeName(data.path()));
+    KyFotoListRegistry *lists = KyFotoListRegistry::instance();
     const KyFotoList holiday{foto("top/a.jpg"), foto("top/b.png")};
-    KyFotoListRegistry::instance()->setFotoList("Holiday", holiday);
-    KyFotoListRegistry::instance()->setFotoList("Summer Trip", KyFotoList{foto("top/sub/c.jpg")});
+    ASSERT_TRUE(lists->add("Holiday", holiday));
+    ASSERT_TRUE(lists->add("Summer Trip", KyFotoList{foto("top/sub/c.jpg")}));
 
-    EXPECT_EQ(registry.buildFotos(QUrl("fotoset:Holiday")), holiday);
+    // A named list keeps no order.
+    EXPECT_EQ(registry.buildFotos(QUrl("fotoset:Holiday")).asSet(), holiday.asSet());
     EXPECT_EQ(paths(registry.buildFotos(QUrl("fotoset:Summer%20Trip"))), QStringList{path("top/sub/c.jpg")});
     EXPECT_TRUE(registry.buildFotos(QUrl("fotoset:Unknown")).isEmpty());
     EXPECT_FALSE(registry.findBiggestMatchingSource(KyFoto()).isValid());
+    lists->removeEntry("Holiday");
+    lists->removeEntry("Summer Trip");
 }
 
 TEST_F(KyFotoBuilderTest, AutoTitlesDropDatesUnlessNothingIsLeft)

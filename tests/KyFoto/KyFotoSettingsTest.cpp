@@ -1,9 +1,12 @@
 #include "KyFotoListRegistry.h"
+#include "KyFotoListRegistryEntry.h"
 #include "KyFotoSettings.h"
 #include "KyPlatformIndependent.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -280,16 +283,23 @@ TEST_F(FotoSettingsFixture, CacheSizesFollowTheMemory)
 TEST_F(FotoSettingsFixture, ANewRequestedFolderDropsTheListOfTheOldOne)
 {
     auto *lists = KyFotoListRegistry::instance();
-    const QString old = folder(QStringLiteral("exchange-old"));
-    const QString next = folder(QStringLiteral("exchange-new"));
+    // The lists are named by the paths of their files, beside the folders.
+    const QString old = m_dir.filePath(QStringLiteral("exchange-old.txt"));
+    const QString next = m_dir.filePath(QStringLiteral("exchange-new.txt"));
     const KyFotoList fotos{KyFoto(QFileInfo(m_dir.filePath(QStringLiteral("a.jpg"))))};
     settings()->setbrannockExportRequestedPath(old);
-    lists->setFotoList(old, fotos);
-    lists->setFotoList(next, fotos);
+    ASSERT_TRUE(lists->add(old, fotos));
+    ASSERT_TRUE(lists->add(next, fotos));
+    QPointer<KyFotoListRegistryEntry> oldEntry = lists->entry(old);
+    QPointer<KyFotoListRegistryEntry> nextEntry = lists->entry(next);
     settings()->setbrannockExportRequestedPath(next);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(settings()->brannockExportRequestedPath(), next);
-    EXPECT_TRUE(lists->fotoList(old).isEmpty());
+    EXPECT_TRUE(oldEntry.isNull());
+    ASSERT_FALSE(nextEntry.isNull());
     EXPECT_EQ(lists->fotoList(next), fotos);
+    // Forgetting leaves the file: the partner program may still read it.
+    EXPECT_TRUE(QFileInfo::exists(old));
     settings()->setbrannockExportRequestedPath(QString());
 }
 

@@ -373,12 +373,10 @@ QString KyFotoSettings::brannockExportRequestedPath() const
     return m_brannockExportRequestedPath;
 }
 
-// The named list registry of this build keeps lists in memory and has no
-// removal: an empty list is what an unknown name reads as.
 void KyFotoSettings::setbrannockExportRequestedPath(const QString &path)
 {
     if (!m_brannockExportRequestedPath.isEmpty())
-        KyFotoListRegistry::instance()->setFotoList(m_brannockExportRequestedPath, KyFotoList());
+        KyFotoListRegistry::instance()->removeEntry(m_brannockExportRequestedPath);
     m_brannockExportRequestedPath = path;
 }
 

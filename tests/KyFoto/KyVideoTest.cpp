@@ -4,6 +4,7 @@
 #include "KyFotoKit.h"
 #include "KyTestSupport.h"
 #include "KyVideo.h"
+#include "KyFotoAccess.h"
 #include "KyVideoStripConfig.h"
 
 #include <QFile>
@@ -230,5 +231,47 @@ TEST(KyVideo, StripPhotosAreFramesOfTheirVideo)
     EXPECT_EQ(clip.createFrameFotoWithReferencedAreaID("a2", KyVideoStripConfig::null()),
               KyFoto(KyFotoKeyVideoStrip(clip, forArea)));
 }
+
+struct ClippingRow
+{
+    const char *name;
+    KyVideoFrameIndexList frames;
+    bool decoration;
+    bool safeCopy;
+    bool clippable;
+};
+
+class KyVideoFrameClipping : public ::testing::TestWithParam<ClippingRow>
+{
+};
+
+TEST_P(KyVideoFrameClipping, OnlyASingleBareFrameMayBeClipped)
+{
+    const ClippingRow &row = GetParam();
+    const KyVideo clip = KyVideo::create(videoTestClipFoto(), true);
+    const KyVideoStripConfig config(row.frames, KyAngle(0), true, row.decoration, QColor(Qt::black),
+                                    QString::fromLatin1(row.name));
+    KyFoto frame = clip.createFrameFoto(config);
+    ASSERT_TRUE(frame.isValid());
+    QTemporaryDir dir;
+    if (row.safeCopy) {
+        // A copy of the frame asks its original's configuration.
+        const KyFoto copy(QFileInfo(dir.filePath(QStringLiteral("copy.jpg"))));
+        ASSERT_TRUE(KyFotoParentChildRelationshipRegistry::instance()->addRelationship(
+            frame, copy, RELATIONSHIP_ONE_TO_ONE_COPY));
+        frame = copy;
+    }
+    EXPECT_EQ(KyFotoAccess::fotoAllowsClipping(frame), row.clippable);
+    EXPECT_TRUE(KyFotoAccess::fotoAllowsClipping(clip.foto()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, KyVideoFrameClipping,
+    ::testing::Values(ClippingRow{"oneBareFrame", KyVideoFrameIndexList(5), false, false, true},
+                      ClippingRow{"oneFrameOnFilm", KyVideoFrameIndexList(5), true, false, false},
+                      ClippingRow{"twoBareFrames", KyVideoFrameIndexList({3, 9}), false, false, false},
+                      ClippingRow{"copyOfOneBareFrame", KyVideoFrameIndexList(7), false, true, true},
+                      ClippingRow{"copyOfAStrip", KyVideoFrameIndexList({2, 4}), true, true, false}),
+    [](const ::testing::TestParamInfo<ClippingRow> &info) { return std::string(info.param.name); });
 
 } // namespace

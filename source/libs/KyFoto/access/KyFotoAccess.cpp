@@ -10,6 +10,7 @@
 #include "KyFotoCacheManager.h"
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoKit.h"
+#include "KyVideoStripConfig.h"
 #include "KyFotoList.h"
 #include "KyFotoMetaData.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
@@ -509,10 +510,11 @@ bool KyFotoAccess::fotoAllowsClipping(const KyFoto &foto)
 {
     if (!isVideoFrame(foto))
         return true;
-    // A frame may be clipped when its kit takes exactly one frame and shows
-    // no strip. The strip configurations are not part of this library yet,
-    // so every kit holds another instruction and no frame may be clipped.
-    return false;
+    // Clipping a strip would cut frames apart; a single bare frame is a photo.
+    const KyFotoKit kit = source(foto, KyFotoRelationshipNature(RELATIONSHIP_ONE_TO_ONE_COPY)).createKit();
+    const auto *strip = dynamic_cast<const KyVideoStripConfig *>(&kit.instructions());
+    const KyVideoStripConfig &config = strip ? *strip : KyVideoStripConfig::null();
+    return config.frameCount() == 1 && !config.showVideoStrip();
 }
 
 // --- status ----------------------------------------------------------------------

@@ -31,6 +31,7 @@
 
 #include "KyBenchMedianReporter.h"
 #include "KyBenchPhoto.h"
+#include "KyBenchMemory.h"
 
 #include <unistd.h>
 
@@ -260,19 +261,6 @@ void registerArms()
     }
 }
 
-// Kilobytes from /proc/self/status.
-long statusKiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // Run in a child process: the rise of the resident set during the 10,000
 // requests over what a first request set up, and the cache's size after.
 int measurePeak(const QString &folder)
@@ -289,9 +277,9 @@ int measurePeak(const QString &folder)
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 3;
     clear.close();
-    const long before = statusKiB("VmRSS:");
+    const long before = kyBenchStatusKiB("VmRSS");
     const int failed = runRequests(fotos, coreCount());
-    const long peak = statusKiB("VmHWM:");
+    const long peak = kyBenchStatusKiB("VmHWM");
     if (failed > 0 || before < 0 || peak < 0)
         return 4;
     std::printf("%ld %d\n", peak - before, cache->currentFotoCacheSize());

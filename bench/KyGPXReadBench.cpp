@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "KyBenchMedianReporter.h"
+#include "KyBenchMemory.h"
 
 #include <cstdio>
 #include <cstring>
@@ -146,20 +147,6 @@ const QString &millionPointFile()
     return path;
 }
 
-// Kilobytes of one line of /proc/self/status ("VmHWM", "VmRSS").
-long statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 constexpr char kPeakChildFlag[] = "--ky-peak-child";
 
 // Runs in a process of its own (see below): reads the file and writes the
@@ -167,13 +154,13 @@ constexpr char kPeakChildFlag[] = "--ky-peak-child";
 // alive, and the number of points to standard output.
 int measurePeakInThisProcess(const char *path)
 {
-    const long start = statusKilobytes("VmRSS");
+    const long start = kyBenchStatusKiB("VmRSS");
     long result[3];
     {
         const KyGPXTrackFile tracks{QFileInfo(QString::fromLocal8Bit(path))};
         result[2] = countPoints(tracks);
-        result[0] = statusKilobytes("VmHWM") - start;
-        result[1] = statusKilobytes("VmRSS") - start;
+        result[0] = kyBenchStatusKiB("VmHWM") - start;
+        result[1] = kyBenchStatusKiB("VmRSS") - start;
     }
     return write(STDOUT_FILENO, result, sizeof result) == sizeof result ? 0 : 1;
 }

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include "KyBenchMedianReporter.h"
+#include "KyBenchMemory.h"
 #include "KyBenchPhoto.h"
 
 #include <cstdio>
@@ -270,19 +271,6 @@ void registerArms()
     }
 }
 
-// Kilobytes from /proc/self/status.
-long statusKiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // Run in a child process: the rise of the resident set over what the arm's
 // set-up left, in KiB.
 int measurePeak(const QString &arm, const QString &path, int sizeClass)
@@ -300,13 +288,13 @@ int measurePeak(const QString &arm, const QString &path, int sizeClass)
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 3;
     clear.close();
-    const long before = statusKiB("VmRSS:");
+    const long before = kyBenchStatusKiB("VmRSS");
     bool ok = false;
     if (arm == QLatin1String("bare"))
         ok = !bareThumbnail(path, sizeClass).isNull();
     else
         ok = !loaderThumbnail(path, sizeClass).isNull();
-    const long peak = statusKiB("VmHWM:");
+    const long peak = kyBenchStatusKiB("VmHWM");
     if (!ok || before < 0 || peak < 0)
         return 4;
     std::printf("%ld\n", peak - before);

@@ -2,6 +2,7 @@
 #include "KyFotoListRegistryEntry.h"
 #include "KyFotoSettings.h"
 #include "KyPlatformIndependent.h"
+#include "KyTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // The singleton lives for the whole run; each test points the settings at a
@@ -26,17 +29,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_wasSet = qEnvironmentVariableIsSet("KY_CONFIG_DIR");
-        m_previous = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_CONFIG_DIR", QFile::encodeName(m_dir.path()));
+        m_configDir.emplace("KY_CONFIG_DIR", QFile::encodeName(m_dir.path()));
         settings()->loadSettings();
     }
     void TearDown() override
     {
-        if (m_wasSet)
-            qputenv("KY_CONFIG_DIR", m_previous);
-        else
-            qunsetenv("KY_CONFIG_DIR");
+        m_configDir.reset();
         settings()->loadSettings();
     }
     static KyFotoSettings *settings() { return KyFotoSettings::instance(); }
@@ -59,8 +57,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_wasSet = false;
+    std::optional<KyTest::ScopedEnvironment> m_configDir;
 };
 
 TEST_F(FotoSettingsFixture, AFreshStoreGivesTheDefaults)

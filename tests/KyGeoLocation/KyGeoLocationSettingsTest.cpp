@@ -1,4 +1,5 @@
 #include "KyGeoLocationSettings.h"
+#include "KyTestSupport.h"
 
 #include <QFile>
 #include <QSettings>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -17,17 +20,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_wasSet = qEnvironmentVariableIsSet("KY_CONFIG_DIR");
-        m_previous = qgetenv("KY_CONFIG_DIR");
-        qputenv("KY_CONFIG_DIR", QFile::encodeName(m_dir.path()));
+        m_configDir.emplace("KY_CONFIG_DIR", QFile::encodeName(m_dir.path()));
         settings()->loadSettings();
     }
     void TearDown() override
     {
-        if (m_wasSet)
-            qputenv("KY_CONFIG_DIR", m_previous);
-        else
-            qunsetenv("KY_CONFIG_DIR");
+        m_configDir.reset();
         settings()->loadSettings();
     }
 
@@ -44,8 +42,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_wasSet = false;
+    std::optional<KyTest::ScopedEnvironment> m_configDir;
 };
 
 TEST_F(KyGeoLocationSettingsTest, freshStoreGivesTheBuiltInValues)

@@ -213,6 +213,59 @@ TEST_F(KyFotoEditPoolTest, VideosAndTheirFramesLeaveThePool)
     EXPECT_EQ(videosOnly.currentIndex(), 0);
 }
 
+// Which photos a browser pool holds, in which order, and which is current;
+// photos are named by their index in m_fotos (p0 ... p4).
+struct ExplorerRow
+{
+    const char *name;
+    bool validNode;
+    QList<int> selection;
+    int current;
+    bool ascending;
+    QList<int> expected;
+    int expectedIndex;
+};
+
+class KyFotoEditPoolExplorerTest : public KyFotoEditPoolTest, public ::testing::WithParamInterface<ExplorerRow>
+{
+};
+
+TEST_P(KyFotoEditPoolExplorerTest, TakesTheNodeOrTheSelectionSorted)
+{
+    const ExplorerRow &row = GetParam();
+    // Not a photo: the node's listing leaves it out.
+    QFile notes(m_dir.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a photo");
+    notes.close();
+    KyFotoList selection;
+    for (int i : row.selection)
+        selection << m_fotos.at(i);
+    const KyFoto current = row.current >= 0 ? m_fotos.at(row.current) : photo("elsewhere.jpg");
+    const KyFotoSourceNode node = row.validNode ? KyFotoSourceNode(QDir(m_dir.path())) : KyFotoSourceNode();
+    const KyFotoEditPool pool =
+        KyFotoEditPool::createForExplorer(node, selection, current, FOTO_SORT_BY_NAME, row.ascending);
+    KyFotoList expected;
+    for (int i : row.expected)
+        expected << m_fotos.at(i);
+    EXPECT_EQ(pool.allFotos(), expected);
+    EXPECT_EQ(pool.currentIndex(), row.expectedIndex);
+    if (!pool.isEmpty())
+        EXPECT_EQ(pool.sourceNodeForFoto(pool.currentFoto()), node);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, KyFotoEditPoolExplorerTest,
+    ::testing::Values(ExplorerRow{"nothingSelected", true, {}, 2, true, {0, 1, 2, 3, 4}, 2},
+                      ExplorerRow{"onlyTheClickedPhoto", true, {3}, 3, true, {0, 1, 2, 3, 4}, 3},
+                      ExplorerRow{"descending", true, {}, 1, false, {4, 3, 2, 1, 0}, 3},
+                      ExplorerRow{"twoSelected", true, {4, 1}, 4, true, {1, 4}, 1},
+                      ExplorerRow{"oneOtherPhotoSelected", true, {0}, 3, true, {0}, 0},
+                      ExplorerRow{"currentNotInThePool", true, {2, 0}, -1, true, {0, 2}, 0},
+                      ExplorerRow{"noNodeTakesTheSelection", false, {3}, 3, true, {3}, 0},
+                      ExplorerRow{"noNodeNothingSelected", false, {}, 1, true, {}, 0}),
+    [](const ::testing::TestParamInfo<ExplorerRow> &info) { return std::string(info.param.name); });
+
 TEST_F(KyFotoEditPoolTest, TheCurrentPhotoAndItsNeighboursAreLoadedAhead)
 {
     // The cache loads in the background only what somebody waits for, as

@@ -18,6 +18,9 @@ public:
 
     // For a folder node: the photo's file lies directly in the folder.
     bool containsFoto(const KyFotoSourceNode &node, const KyFoto &foto) const;
+    // For a folder node: the images and videos directly in the folder, by
+    // path; nothing for other nodes.
+    KyFotoList containedPhotos(const KyFotoSourceNode &node) const;
 
 protected:
     KyFotoSourceNodeRegistry() = default;

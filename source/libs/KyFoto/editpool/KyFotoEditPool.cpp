@@ -3,6 +3,7 @@
 #include "KyCachingOption.h"
 #include "KyDrawable.h"
 #include "KyFotoAccess.h"
+#include "KyFotoSourceNodeRegistry.h"
 #include "KyLogger.h"
 
 KyFotoEditPool::KyFotoEditPool(EditStrategy strategy, const QList<KyFotoEditPoolItem> &items, int currentIndex)
@@ -25,6 +26,26 @@ KyFotoEditPool KyFotoEditPool::createEmptyPool()
 KyFotoEditPool KyFotoEditPool::createForEditor(const QList<KyFotoEditPoolItem> &items, int currentIndex)
 {
     return KyFotoEditPool(EDIT_STRATEGY_REPLACE, items, currentIndex);
+}
+
+KyFotoEditPool KyFotoEditPool::createForExplorer(const KyFotoSourceNode &node, const KyFotoList &selection,
+                                                 const KyFoto &current, KyFotoSortOption sortOption, bool ascending)
+{
+    // A click on one photo selects it, so a selection of just the clicked
+    // photo means "step through the whole folder".
+    const bool wholeNode =
+        node.isValid() && (selection.isEmpty() || (selection.size() == 1 && selection.first() == current));
+    const KyFotoList chosen = wholeNode ? KyFotoSourceNodeRegistry::instance()->containedPhotos(node) : selection;
+    const KyFotoList sorted = chosen.sorted(sortOption, ascending);
+    QList<KyFotoEditPoolItem> items;
+    items.reserve(sorted.size());
+    int currentIndex = 0;
+    for (const KyFoto &foto : sorted) {
+        if (foto == current)
+            currentIndex = items.size();
+        items << KyFotoEditPoolItem(foto, node.url());
+    }
+    return KyFotoEditPool(EDIT_STRATEGY_INSERT, items, currentIndex);
 }
 
 KyFotoEditPoolItem KyFotoEditPool::currentItem() const

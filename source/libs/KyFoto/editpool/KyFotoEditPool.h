@@ -2,6 +2,7 @@
 
 #include "KyFotoEditPoolItem.h"
 #include "KyFotoList.h"
+#include "KyFotoSortOption.h"
 #include "KyFotoSourceNode.h"
 #include "KyPositionChange.h"
 #include "kyfoto_export.h"
@@ -24,6 +25,11 @@ public:
 
     static KyFotoEditPool createEmptyPool();
     static KyFotoEditPool createForEditor(const QList<KyFotoEditPoolItem> &items, int currentIndex);
+    // The photo browser's pool: the whole node when nothing or only the
+    // clicked photo is selected, else the selection; sorted, with the clicked
+    // photo current.
+    static KyFotoEditPool createForExplorer(const KyFotoSourceNode &node, const KyFotoList &selection,
+                                            const KyFoto &current, KyFotoSortOption sortOption, bool ascending);
 
     KyFotoEditPool(const KyFotoEditPool &) = default;
     KyFotoEditPool(KyFotoEditPool &&) noexcept = default;

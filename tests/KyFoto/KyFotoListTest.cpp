@@ -6,7 +6,9 @@
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyTestSupport.h"
+#include "KyVideo.h"
 #include "KyVideoFrameIndex.h"
+#include "KyVideoFrameIndexList.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -359,6 +361,63 @@ TEST_F(KyFotoListTest, TravelsAsARegisteredValue)
     const QVariant variant = QVariant::fromValue(fotos);
     EXPECT_EQ(QMetaType::typeName(variant.userType()), QByteArray("KyFotoList"));
     EXPECT_EQ(variant.value<KyFotoList>(), fotos);
+}
+
+KyVideoFrameIndexList kyFrameIndicesOf(const QList<int> &numbers)
+{
+    KyVideoFrameIndexList indices;
+    for (int number : numbers)
+        indices.append(KyVideoFrameIndex(number));
+    return indices;
+}
+
+struct VideoFramesCase
+{
+    const char *name;
+    // Empty for the invalid photo.
+    const char *file;
+    QList<int> frames;
+    QList<int> expected;
+};
+
+class KyFotoListVideoFramesTest : public KyFotoListTest, public ::testing::WithParamInterface<VideoFramesCase>
+{
+};
+
+TEST_P(KyFotoListVideoFramesTest, OnePhotoPerFrameOfAVideoOnly)
+{
+    const VideoFramesCase &row = GetParam();
+    const KyFoto source = QByteArray(row.file).isEmpty() ? KyFoto() : foto(row.file);
+    const KyFotoList fotos(source, kyFrameIndicesOf(row.frames));
+
+    KyFotoList expected;
+    for (int index : row.expected)
+        expected.append(frame(row.file, index));
+    EXPECT_EQ(fotos, expected);
+    // The same photos as the video hands out for its frames.
+    if (!row.expected.isEmpty()) {
+        EXPECT_EQ(fotos, KyVideo::create(source, true).frames(kyFrameIndicesOf(row.expected)));
+    }
+    EXPECT_EQ(fotos.extractFrameIndices(), kyFrameIndicesOf(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, KyFotoListVideoFramesTest,
+    ::testing::Values(VideoFramesCase{"FramesInTheirOrderRepeatsKept", "clip.mp4", {7, 0, 7, 74}, {7, 0, 7, 74}},
+                      VideoFramesCase{"NoFrames", "clip.mp4", {}, {}},
+                      VideoFramesCase{"APictureIsNoVideo", "a.jpg", {1, 2}, {}},
+                      VideoFramesCase{"AVideoNotYetOnDisk", "gone.mp4", {2, 1}, {2, 1}},
+                      VideoFramesCase{"NoPhoto", "", {1}, {}}),
+    [](const ::testing::TestParamInfo<VideoFramesCase> &info) { return info.param.name; });
+
+TEST_F(KyFotoListTest, FrameIndicesOfTheFramesOnly)
+{
+    // Frame 0 is a frame; photos that are none give no index.
+    const KyFotoList mixed{foto("a.jpg"), frame("clip.mp4", 5), KyFoto(), frame("clip.mp4", 0), foto("clip.mp4"),
+                           frame("clip.mp4", 5)};
+    EXPECT_EQ(mixed.extractFrameIndices(), kyFrameIndicesOf({5, 0, 5}));
+    EXPECT_TRUE(KyFotoList().extractFrameIndices().isEmpty());
+    EXPECT_TRUE(KyFotoList({foto("a.jpg"), foto("clip.mp4")}).extractFrameIndices().isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "KyMediaFormat.h"
 #include "KyMediaLoader.h"
 #include "KyVideoFrameIndex.h"
+#include "KyVideoFrameIndexList.h"
 // filters, queries, sorting and selection
 #include "KyBackgroundJob.h"
 #include "KyBackgroundJobManager.h"
@@ -102,6 +103,16 @@ KyFotoList::KyFotoList(const QStringList &paths)
 {
     for (const QString &path : paths)
         appendUnique(KyFoto(KyFotoKeyFileInfo(path, KyVideoFrameIndex())));
+}
+
+KyFotoList::KyFotoList(const KyFoto &video, const KyVideoFrameIndexList &frames)
+{
+    if (!video.isLocalFile() || !KyFotoAccess::isVideo(video))
+        return;
+    const QFileInfo file = video.localFileInfo();
+    reserve(frames.size());
+    for (const KyVideoFrameIndex &frame : frames)
+        append(KyFoto(KyFotoKeyFileInfo(file, frame)));
 }
 
 KyFotoList::KyFotoList(const QMimeData *data, KyFotoSafeContainer *container)
@@ -356,6 +367,17 @@ KyResourceIDSet KyFotoList::resources() const
     for (const KyFoto &foto : *this)
         all.unite(foto.resources());
     return all;
+}
+
+KyVideoFrameIndexList KyFotoList::extractFrameIndices() const
+{
+    KyVideoFrameIndexList indices;
+    for (const KyFoto &foto : *this) {
+        const KyVideoFrameIndex index = foto.frameIndex();
+        if (index.isValid())
+            indices.append(index);
+    }
+    return indices;
 }
 
 void KyFotoList::handleApplePhotos(const QMimeData *data)

@@ -7,6 +7,7 @@
 #include "KyFotoBuilder.h"
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoKeyFileInfo.h"
+#include "KyFotoManifestationStatus.h"
 #include "KyFotoMimeData.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoSafeContainer.h"
@@ -136,9 +137,19 @@ KyFotoList::KyFotoList(const QMimeData *data, KyFotoSafeContainer *container)
             qWarning() << "kann nur funktinieren, wenn ein SafeContainer angegeben wird.";
             return;
         }
-        // Keeping a pasted picture needs the container to save it as a new
-        // photo of its own, which it cannot do yet.
-        qWarning() << "a pasted picture cannot be kept in the project's folders yet; it is ignored";
+        // A pasted picture has no file of its own: the container keeps it as
+        // a new photo.
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (image.isNull()) {
+            qWarning() << "the pasted data holds no picture that can be read; it is ignored";
+            return;
+        }
+        const KyFoto pasted = container->saveChildWithNewBitmap(
+            KyFoto(), image, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY));
+        // A picture that could not be written is no photo to hand on.
+        if (KyFotoAccess::manifestationStatus(pasted) == MANIFESTATION_FAILED)
+            return;
+        appendUnique(pasted);
     }
 }
 

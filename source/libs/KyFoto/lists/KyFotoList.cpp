@@ -35,6 +35,7 @@
 #include "KyPictureTakenOption.h"
 #include "KyPortraitAndLandscapeCount.h"
 #include "KyProgressDialogController.h"
+#include "KyVideo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -501,6 +502,20 @@ KyFotoList KyFotoList::filterVideos(bool videos) const
 KyFotoList KyFotoList::withoutVideos() const
 {
     return filterVideos(false);
+}
+
+KyFotoList KyFotoList::videosNotSuitableForTransfer() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return KyFotoAccess::isVideo(foto) && KyVideo::create(foto, true).isNotSuitableForTransfer();
+    });
+}
+
+KyFotoList KyFotoList::videosToLong() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return KyFotoAccess::isVideo(foto) && KyVideo::create(foto, true).isTooLongForTransfer();
+    });
 }
 
 KyFotoList KyFotoList::videoFrames() const

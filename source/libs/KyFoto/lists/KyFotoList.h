@@ -118,6 +118,9 @@ public:
     KyFotoList filterValid(bool valid) const;
     KyFotoList filterVideos(bool videos) const;
     KyFotoList withoutVideos() const;
+    // Too long or too big for the order service.
+    KyFotoList videosNotSuitableForTransfer() const;
+    KyFotoList videosToLong() const;
     KyFotoList videoFrames() const;
     KyFotoList withoutVideoFrames() const;
     KyFotoList filter(const KyMediaFormat &formats, bool keep) const;

@@ -3,6 +3,7 @@
 #include "KyFoto.h"
 #include "KyFotoAccess.h"
 #include "KyFotoCacheManager.h"
+#include "KyFotoKeyFileInfo.h"
 #include "KyFotoList.h"
 #include "KyFotoMetaData.h"
 #include "KyFotoParentChildRelationshipRegistry.h"
@@ -17,6 +18,7 @@
 #include "KyPortraitAndLandscapeCount.h"
 #include "KyTestPhotos.h"
 #include "KyTestSupport.h"
+#include "KyVideoFrameIndex.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -388,6 +390,40 @@ TEST_F(KyFotoListQueriesTest, PhotosAndParentsTheSafeContainerHolds)
     EXPECT_EQ(KyFotoList({edit, other, KyFoto()}).parentsInThisSafeContainer(&container), KyFotoList({copy}));
     EXPECT_TRUE(KyFotoList({copy}).parentsInThisSafeContainer(&container).isEmpty());
     EXPECT_TRUE(KyFotoList({edit}).parentsInThisSafeContainer(nullptr).isEmpty());
+}
+
+TEST_F(KyFotoListQueriesTest, VideosTheOrderServiceTakesNot)
+{
+    // Five minutes is too long already; just below is not.
+    ASSERT_TRUE(KyTest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=s=16x16:r=1:d=300", "-c:v",
+                                           "mpeg4", "-y", path("long.mp4")}));
+    ASSERT_TRUE(KyTest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=s=16x16:r=1000:d=299.999",
+                                           "-c:v", "mpeg4", "-y", path("shorter.mp4")}));
+    const KyFoto tooLong = foto("long.mp4");
+    const KyFoto justShortEnough = foto("shorter.mp4");
+    const KyFoto shortClip = video("clip.mp4");
+    // Sparse files: only the size counts, and one byte more than the limit
+    // is too big.
+    const auto sparse = [this](const QString &name, qint64 size) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return foto(name);
+    };
+    const KyFoto tooBig = sparse("big.mp4", 2147483648LL);
+    const KyFoto atTheSizeLimit = sparse("limit.mp4", 2147483647LL);
+    // Pictures are no videos, however big.
+    const KyFoto bigPicture = sparse("big.jpg", 2147483648LL);
+    // A frame is a photo of its video's file, of a video format, and goes
+    // with its video as the other video filters take it.
+    const KyFoto frameOfTooLong(KyFotoKeyFileInfo(QFileInfo(path("long.mp4")), KyVideoFrameIndex(3)));
+
+    const KyFotoList all{shortClip, tooBig, bigPicture, tooLong, justShortEnough, atTheSizeLimit,
+                         frameOfTooLong, KyFoto(), tooLong};
+    EXPECT_EQ(all.videosNotSuitableForTransfer(), (KyFotoList{tooBig, tooLong, frameOfTooLong, tooLong}));
+    EXPECT_EQ(all.videosToLong(), (KyFotoList{tooLong, frameOfTooLong, tooLong}));
+    EXPECT_TRUE(KyFotoList().videosNotSuitableForTransfer().isEmpty());
+    EXPECT_TRUE(KyFotoList({shortClip, justShortEnough}).videosToLong().isEmpty());
 }
 
 } // namespace

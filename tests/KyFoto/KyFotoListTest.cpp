@@ -6,7 +6,10 @@
 #include "KyFotoParentChildRelationshipRegistry.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyTestSupport.h"
+#include "KyFotoSafeContainer.h"
+#include "KyVideo.h"
 #include "KyVideoFrameIndex.h"
+#include "KyVideoFrameIndexList.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -359,6 +362,130 @@ TEST_F(KyFotoListTest, TravelsAsARegisteredValue)
     const QVariant variant = QVariant::fromValue(fotos);
     EXPECT_EQ(QMetaType::typeName(variant.userType()), QByteArray("KyFotoList"));
     EXPECT_EQ(variant.value<KyFotoList>(), fotos);
+}
+
+KyVideoFrameIndexList kyFrameIndicesOf(const QList<int> &numbers)
+{
+    KyVideoFrameIndexList indices;
+    for (int number : numbers)
+        indices.append(KyVideoFrameIndex(number));
+    return indices;
+}
+
+struct VideoFramesCase
+{
+    const char *name;
+    // Empty for the invalid photo.
+    const char *file;
+    QList<int> frames;
+    QList<int> expected;
+};
+
+class KyFotoListVideoFramesTest : public KyFotoListTest, public ::testing::WithParamInterface<VideoFramesCase>
+{
+};
+
+TEST_P(KyFotoListVideoFramesTest, OnePhotoPerFrameOfAVideoOnly)
+{
+    const VideoFramesCase &row = GetParam();
+    const KyFoto source = QByteArray(row.file).isEmpty() ? KyFoto() : foto(row.file);
+    const KyFotoList fotos(source, kyFrameIndicesOf(row.frames));
+
+    KyFotoList expected;
+    for (int index : row.expected)
+        expected.append(frame(row.file, index));
+    EXPECT_EQ(fotos, expected);
+    // The same photos as the video hands out for its frames.
+    if (!row.expected.isEmpty()) {
+        EXPECT_EQ(fotos, KyVideo::create(source, true).frames(kyFrameIndicesOf(row.expected)));
+    }
+    EXPECT_EQ(fotos.extractFrameIndices(), kyFrameIndicesOf(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, KyFotoListVideoFramesTest,
+    ::testing::Values(VideoFramesCase{"FramesInTheirOrderRepeatsKept", "clip.mp4", {7, 0, 7, 74}, {7, 0, 7, 74}},
+                      VideoFramesCase{"NoFrames", "clip.mp4", {}, {}},
+                      VideoFramesCase{"APictureIsNoVideo", "a.jpg", {1, 2}, {}},
+                      VideoFramesCase{"AVideoNotYetOnDisk", "gone.mp4", {2, 1}, {2, 1}},
+                      VideoFramesCase{"NoPhoto", "", {1}, {}}),
+    [](const ::testing::TestParamInfo<VideoFramesCase> &info) { return info.param.name; });
+
+TEST_F(KyFotoListTest, FrameIndicesOfTheFramesOnly)
+{
+    // Frame 0 is a frame; photos that are none give no index.
+    const KyFotoList mixed{foto("a.jpg"), frame("clip.mp4", 5), KyFoto(), frame("clip.mp4", 0), foto("clip.mp4"),
+                           frame("clip.mp4", 5)};
+    EXPECT_EQ(mixed.extractFrameIndices(), kyFrameIndicesOf({5, 0, 5}));
+    EXPECT_TRUE(KyFotoList().extractFrameIndices().isEmpty());
+    EXPECT_TRUE(KyFotoList({foto("a.jpg"), foto("clip.mp4")}).extractFrameIndices().isEmpty());
+}
+
+struct PastedPictureCase
+{
+    const char *name;
+    QImage::Format format;
+    QColor colour;
+    const char *suffix;
+};
+
+class KyFotoListPastedPictureTest : public KyFotoListTest, public ::testing::WithParamInterface<PastedPictureCase>
+{
+};
+
+TEST_P(KyFotoListPastedPictureTest, BecomesANewPhotoOfTheSafeContainer)
+{
+    const PastedPictureCase &row = GetParam();
+    ASSERT_TRUE(QDir(path(".")).mkpath("temporary"));
+    ASSERT_TRUE(QDir(path(".")).mkpath("persistent"));
+    KyFotoSafeContainer container(QDir(path("temporary")), QDir(path("persistent")));
+    QImage picture(12, 6, row.format);
+    picture.fill(row.colour);
+    QMimeData pasted;
+    pasted.setImageData(picture);
+
+    const KyFotoList fotos(&pasted, &container);
+    ASSERT_EQ(fotos.size(), 1);
+    const KyFoto made = fotos.first();
+    ASSERT_TRUE(made.isLocalFile());
+    EXPECT_EQ(made.localFileInfo().absolutePath(), QFileInfo(path("temporary")).absoluteFilePath());
+    EXPECT_EQ(made.localFileInfo().suffix(), row.suffix);
+    EXPECT_TRUE(container.isSavedHere(made));
+    EXPECT_EQ(KyFotoAccess::manifestationStatus(made), MANIFESTATION_DONE);
+
+    // The file holds the picture, transparency included where it had some.
+    const QImage written(made.localFilePath());
+    ASSERT_EQ(written.size(), picture.size());
+    const QColor pixel = written.pixelColor(5, 3);
+    EXPECT_NEAR(pixel.red(), row.colour.red(), 8);
+    EXPECT_NEAR(pixel.green(), row.colour.green(), 8);
+    EXPECT_NEAR(pixel.blue(), row.colour.blue(), 8);
+    EXPECT_EQ(pixel.alpha(), row.colour.alpha());
+
+    // A second paste is a photo of its own.
+    const KyFotoList again(&pasted, &container);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_NE(again.first(), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, KyFotoListPastedPictureTest,
+    ::testing::Values(PastedPictureCase{"Opaque", QImage::Format_RGB32, QColor(200, 40, 90), "jpeg"},
+                      PastedPictureCase{"Transparent", QImage::Format_ARGB32, QColor(10, 200, 60, 0), "png"}),
+    [](const ::testing::TestParamInfo<PastedPictureCase> &info) { return info.param.name; });
+
+TEST_F(KyFotoListTest, PastedDataWithoutAReadablePictureGivesNoPhoto)
+{
+    KyFotoSafeContainer container(QDir(m_folder.path()), QDir(m_folder.path()));
+    QMimeData pasted;
+    pasted.setData("application/x-qt-image", "no picture");
+    ASSERT_TRUE(pasted.hasImage());
+    const QStringList before = QDir(m_folder.path()).entryList(QDir::Files);
+    KyTest::MessageCapture messages;
+    EXPECT_TRUE(KyFotoList(&pasted, &container).isEmpty());
+    EXPECT_FALSE(messages.warnings().isEmpty());
+    // Nothing was written for it.
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "KyFotoBuilder.h"
 #include "KyFotoCacheSizeDescription.h"
 #include "KyFotoKeyFileInfo.h"
+#include "KyFotoManifestationStatus.h"
 #include "KyFotoMimeData.h"
 #include "KyFotoRelationshipNature.h"
 #include "KyFotoSafeContainer.h"
@@ -15,6 +16,7 @@
 #include "KyMediaFormat.h"
 #include "KyMediaLoader.h"
 #include "KyVideoFrameIndex.h"
+#include "KyVideoFrameIndexList.h"
 // filters, queries, sorting and selection
 #include "KyBackgroundJob.h"
 #include "KyBackgroundJobManager.h"
@@ -33,6 +35,7 @@
 #include "KyPictureTakenOption.h"
 #include "KyPortraitAndLandscapeCount.h"
 #include "KyProgressDialogController.h"
+#include "KyVideo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -104,6 +107,16 @@ KyFotoList::KyFotoList(const QStringList &paths)
         appendUnique(KyFoto(KyFotoKeyFileInfo(path, KyVideoFrameIndex())));
 }
 
+KyFotoList::KyFotoList(const KyFoto &video, const KyVideoFrameIndexList &frames)
+{
+    if (!video.isLocalFile() || !KyFotoAccess::isVideo(video))
+        return;
+    const QFileInfo file = video.localFileInfo();
+    reserve(frames.size());
+    for (const KyVideoFrameIndex &frame : frames)
+        append(KyFoto(KyFotoKeyFileInfo(file, frame)));
+}
+
 KyFotoList::KyFotoList(const QMimeData *data, KyFotoSafeContainer *container)
 {
     if (!data)
@@ -125,9 +138,19 @@ KyFotoList::KyFotoList(const QMimeData *data, KyFotoSafeContainer *container)
             qWarning() << "kann nur funktinieren, wenn ein SafeContainer angegeben wird.";
             return;
         }
-        // Keeping a pasted picture needs the container to save it as a new
-        // photo of its own, which it cannot do yet.
-        qWarning() << "a pasted picture cannot be kept in the project's folders yet; it is ignored";
+        // A pasted picture has no file of its own: the container keeps it as
+        // a new photo.
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (image.isNull()) {
+            qWarning() << "the pasted data holds no picture that can be read; it is ignored";
+            return;
+        }
+        const KyFoto pasted = container->saveChildWithNewBitmap(
+            KyFoto(), image, KyFotoRelationshipNature(RELATIONSHIP_MODIFIED_COPY));
+        // A picture that could not be written is no photo to hand on.
+        if (KyFotoAccess::manifestationStatus(pasted) == MANIFESTATION_FAILED)
+            return;
+        appendUnique(pasted);
     }
 }
 
@@ -358,6 +381,17 @@ KyResourceIDSet KyFotoList::resources() const
     return all;
 }
 
+KyVideoFrameIndexList KyFotoList::extractFrameIndices() const
+{
+    KyVideoFrameIndexList indices;
+    for (const KyFoto &foto : *this) {
+        const KyVideoFrameIndex index = foto.frameIndex();
+        if (index.isValid())
+            indices.append(index);
+    }
+    return indices;
+}
+
 void KyFotoList::handleApplePhotos(const QMimeData *data)
 {
     const KyFotoBuilder *builder = KyFotoBuilder::instance();
@@ -468,6 +502,20 @@ KyFotoList KyFotoList::filterVideos(bool videos) const
 KyFotoList KyFotoList::withoutVideos() const
 {
     return filterVideos(false);
+}
+
+KyFotoList KyFotoList::videosNotSuitableForTransfer() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return KyFotoAccess::isVideo(foto) && KyVideo::create(foto, true).isNotSuitableForTransfer();
+    });
+}
+
+KyFotoList KyFotoList::videosToLong() const
+{
+    return kyFotoListKeeping(*this, [](const KyFoto &foto) {
+        return KyFotoAccess::isVideo(foto) && KyVideo::create(foto, true).isTooLongForTransfer();
+    });
 }
 
 KyFotoList KyFotoList::videoFrames() const

@@ -22,6 +22,7 @@ class KyGeoPositionRect;
 class KyMediaFormat;
 class KyOrientation;
 class KyPortraitAndLandscapeCount;
+class KyVideoFrameIndexList;
 class QImage;
 
 // The list of photos that every photo-related part of the suite hands around:
@@ -50,6 +51,9 @@ public:
     explicit KyFotoList(const QList<QUrl> &urls);
     // A path given twice becomes one photo; an empty path an invalid one.
     explicit KyFotoList(const QStringList &paths);
+    // The given frames of a video on this disk, in their order; empty for
+    // anything else.
+    KyFotoList(const KyFoto &video, const KyVideoFrameIndexList &frames);
     // The photos of a drop or of the clipboard. A pasted picture becomes a
     // photo only through the project's safe container.
     KyFotoList(const QMimeData *data, KyFotoSafeContainer *container);
@@ -97,6 +101,8 @@ public:
     // Full resolution, decoded in the calling thread when not cached.
     QList<QImage> images() const;
     KyResourceIDSet resources() const;
+    // Photos that are no frame give no index.
+    KyVideoFrameIndexList extractFrameIndices() const;
 
     // --- filters and queries ----------------------------------------------
     // Subsets keep the list's order. Whatever reads metadata reads it at
@@ -112,6 +118,9 @@ public:
     KyFotoList filterValid(bool valid) const;
     KyFotoList filterVideos(bool videos) const;
     KyFotoList withoutVideos() const;
+    // Too long or too big for the order service.
+    KyFotoList videosNotSuitableForTransfer() const;
+    KyFotoList videosToLong() const;
     KyFotoList videoFrames() const;
     KyFotoList withoutVideoFrames() const;
     KyFotoList filter(const KyMediaFormat &formats, bool keep) const;

@@ -425,7 +425,10 @@ void KyFotoSafeContainer::scheduleFileCopy(const KyFoto &source, const KyFoto &c
 void KyFotoSafeContainer::registerFotoRelationShip(const KyFoto &parent, const KyFoto &child,
                                                    const KyFotoRelationshipNature &nature)
 {
-    relationshipRegistry()->addRelationship(parent, child, nature, this);
+    // A pasted picture has no parent; the registry would refuse the link
+    // with a warning on every paste.
+    if (parent.isValid())
+        relationshipRegistry()->addRelationship(parent, child, nature, this);
     // Before any job exists, so that nobody reads the copy too early.
     KyFotoAccess::setManifestationStatus(child, MANIFESTATION_WAITING);
 }

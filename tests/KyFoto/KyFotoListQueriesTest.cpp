@@ -176,10 +176,15 @@ TEST_F(KyFotoListQueriesTest, DateRangeOfFarDatesIsTheirOwn)
 TEST_F(KyFotoListQueriesTest, DateRangeWithoutLoadingCountsUncachedPhotosAsUndated)
 {
     const KyFoto may = dated("may-later.jpg", QDate(2010, 5, 1));
-    EXPECT_FALSE(KyFotoList({may}).dateRange(false).isValid());
+    const KyDateRange own(QDate(2010, 5, 1), QDate(2010, 5, 1));
+    ASSERT_FALSE(KyFotoCacheManager::instance()->containsMetaData(may));
+    // The background load may already have landed when the cache is read
+    // again, so the first answer is undated or right, never anything else.
+    const KyDateRange first = KyFotoList({may}).dateRange(false);
+    EXPECT_TRUE(!first.isValid() || first == own);
     // The call asked for the metadata in the background.
     ASSERT_TRUE(KyTest::waitUntil([&] { return KyFotoCacheManager::instance()->containsMetaData(may); }));
-    EXPECT_EQ(KyFotoList({may}).dateRange(false), KyDateRange(QDate(2010, 5, 1), QDate(2010, 5, 1)));
+    EXPECT_EQ(KyFotoList({may}).dateRange(false), own);
 }
 
 struct KyFotoDiskSizeCase

@@ -16,8 +16,6 @@ class KyAreaAbility;
 class KyAreaAbstract;
 class KyAreaAbstractList;
 class KyAreaFotoAbstract;
-class KyAreaText;
-class KyAreaTextSpine;
 class KyAreaType;
 class KyArticle;
 class KyArticleClass;
@@ -212,9 +210,6 @@ public:
     // Cover, spine and naming.
     KyDistance spineWidth();
     bool hasSpine() const;
-    KyAreaTextSpine *spineArea(const KyPageType &type) const;
-    KyAreaText *spineAreaAsAreaText(const KyPageType &type) const;
-    KyAreaText *titleArea() const;
     KyPageAlignment pageAlignment(KyPage *page);
     KyPageNamingStyle pageNamingStyle();
     void setPageNamingStyle(const KyPageNamingStyle &style);
@@ -293,7 +288,6 @@ public slots:
     // One pass over the scenes changed since the last one.
     void updateStoryBoardForScenes();
     void updateStoryBoardForScenesAndFirstSceneExplicitly();
-    void onGridAlwaysOnTopChanged();
 
 signals:
     void windowTitleChanged(const QString &theName);
@@ -356,10 +350,11 @@ private slots:
     void forgetChangedScene(QObject *scene);
 
 private:
+    friend class KyModelPrivate;
+
+private:
     void connectSignals();
     void initChangesNotifierTimer();
-    // Non-virtual so that constructors get the base behaviour.
-    void setArticleBase(const KyArticle &article);
     // The document's own article, unchanged by the selected variants.
     const KyArticle &articleRef() const;
 

@@ -1,0 +1,3 @@
+#include "KyMemento.h"
+
+KyMemento::~KyMemento() = default;

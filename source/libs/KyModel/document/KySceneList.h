@@ -104,6 +104,7 @@ protected:
 
 private:
     KyPageList rebuildPageList() const;
+    void keepOnlyPagesOf(KyScene *scene, const QSet<KyPage *> &kept);
 
     bool m_horizontalPages;
     bool m_duplex;

@@ -4,6 +4,7 @@
 #include "KyAreaType.h"
 #include "KyPageAlignment.h"
 #include "KyPageType.h"
+#include "KyTemplateInsertionStrategy.h"
 #include "kymodel_export.h"
 
 #include <QList>
@@ -17,7 +18,6 @@ class KyIntRange;
 class KyPage;
 class KyPriceClassSet;
 class KyScene;
-class KyTemplateInsertionStrategy;
 class KyTemplateLayerType;
 class KyTemplateList;
 

@@ -1,6 +1,8 @@
 #include "KyPage.h"
 
 #include "KyScene.h"
+#include "KyDesignStyleReferencePoint.h"
+#include "KyUsedDesignStyle.h"
 
 #include <QTimer>
 
@@ -138,4 +140,26 @@ void KyPage::emitAreasPositionsChanged()
 {
     if (!m_positionThrottle->isActive())
         m_positionThrottle->start();
+}
+
+// Templates and design style on the page
+
+KyUsedDesignStyle KyPage::usedDesignStyle() const
+{
+    return m_usedDesignStyle ? *m_usedDesignStyle : KyUsedDesignStyle();
+}
+
+KyDesignElementID KyPage::designStyleID() const
+{
+    return usedDesignStyle().designElementId();
+}
+
+bool KyPage::hasDesignStyle() const
+{
+    return designStyleID().isValid();
+}
+
+void KyPage::setUsedDesignStyle(const KyUsedDesignStyle &style)
+{
+    m_usedDesignStyle = std::make_unique<KyUsedDesignStyle>(style);
 }

@@ -31,6 +31,9 @@ class KyArticle;
 class KyArticleClass;
 class KyBarcodeDefinitionList;
 class KyDateRange;
+class KyDesignElementID;
+class KyDesignStyleReferencePoint;
+class KyFotoList;
 class KyFotoSafeContainer;
 class KyGraphicsGroup;
 class KyGraphicsSpotColor;
@@ -43,6 +46,7 @@ class KyPageNumberConfig;
 class KyPageTiltRedirectList;
 class KyScene;
 class KySurroundingDescription;
+class KyUsedDesignStyle;
 class QMimeData;
 class QTimer;
 
@@ -258,4 +262,59 @@ private:
     mutable quint64 m_cacheRevision = 0;
     // Only for a page outside any document.
     QSize m_fixedUsableSize;
+
+    // Areas on the page
+public:
+    // The caller has set the area's page and position; the page needs a
+    // spread. Asked for, the area goes on top of its stacking group in the
+    // whole spread; otherwise it keeps its own z-position.
+    void appendArea(KyAreaAbstract *area, bool newZPosition);
+    // Every occurrence; the area is not deleted. An area not on the page is
+    // ignored.
+    void removeArea(KyAreaAbstract *area);
+    double zPosition(KyAreaAbstract *area) const;
+
+    // The page's own areas, without the background area.
+    KyAreaAbstractList areas() const;
+    // In master mode the background area counts as one of the page's areas.
+    KyAreaAbstractList areas(const KyAreaType &type) const;
+    // Areas of any page of the spread lying on this page in a way sharing a
+    // bit with the mode (KyAreaIntersect values).
+    KyAreaAbstractList intersectingAreas(int mode) const;
+    KyAreaAbstractList intersectingAreas(int mode, const KyAreaType &type) const;
+    // Those lying on this page; when there are none, those of the spread.
+    KyAreaAbstractList findSomeAreas(const KyAreaType &type) const;
+    // The status is a content filter mask: 1 empty areas, 2 filled ones.
+    KyAreaAbstract *firstArea(const KyAreaType &type, int status) const;
+
+    bool hasArea(const KyAreaType &type, int status) const;
+    bool hasContentOfType(const KyAreaType &type) const;
+    bool hasImageBackground() const;
+    // A page showing an image background is never empty.
+    bool isEmpty() const;
+    KyFotoList usedFotos() const;
+
+    // In page coordinates, for an area created without a position: the
+    // page's upper left, turned with the spread's tilt.
+    QRectF findRectForNewArea() const;
+    // Of the given proportions, about a quarter of the page, and at least
+    // the article's least photo area size.
+    QSize reasonableSizeFor(const QSize &size) const;
+
+    // Templates and design style on the page
+public:
+    KyUsedDesignStyle usedDesignStyle() const;
+    KyDesignElementID designStyleID() const;
+    bool hasDesignStyle() const;
+    void setUsedDesignStyle(const KyUsedDesignStyle &style);
+    // Where a design style finds this page: the page and double-page indices
+    // of the spread at sceneIndex.
+    KyDesignStyleReferencePoint createReferencePoint(int sceneIndex, int alternativeSceneIndex) const;
+
+protected:
+    int createPageIndex(int sceneIndex) const;
+    void calculatePageAndDoublePageIndices(int sceneIndex, int &pageIndex, int &doublePageIndex) const;
+
+private:
+    std::unique_ptr<KyUsedDesignStyle> m_usedDesignStyle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyClientId.h"
 #include "kycore_export.h"
 #include "KySingleton.h"
 
@@ -15,6 +16,9 @@ class KYCORE_EXPORT KyKeyAccount : public KySingleton<KyKeyAccount>
 public:
     QString keyAccountId() const;
     void setKeyAccountId(const QString &keyAccountId);
+    // Invalid until the order-server library knows the installation.
+    KyClientId clientID() const;
+    void setClientID(const KyClientId &clientID);
 
 protected:
     KyKeyAccount();
@@ -22,4 +26,5 @@ protected:
 private:
     mutable QReadWriteLock m_lock;
     QString m_keyAccountId;
+    KyClientId m_clientID;
 };

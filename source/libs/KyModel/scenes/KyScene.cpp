@@ -1,16 +1,88 @@
 #include "KyScene.h"
 
+#include "KyAngle.h"
+#include "KyGraphicsGroup.h"
 #include "KyPage.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+#include <QTransform>
+
+namespace {
+
+// Stacking of the layers, bottom up; the content layers sit between the
+// background areas and the photos.
+const KySceneGroupType sceneGroupStack[] = {
+    KySceneGroupTypeSurroundingBelow,
+    KySceneGroupTypeSpotColorBackground,
+    KySceneGroupTypeBackgroundAreas,
+    KySceneGroupTypeContent,
+    KySceneGroupTypeImageAreas,
+    KySceneGroupTypeTextAreas,
+    KySceneGroupTypeCalendariumAreas,
+    KySceneGroupTypeQrCodes,
+    KySceneGroupTypeSpotColorForeground,
+    KySceneGroupTypeSurroundingOnTop,
+};
+
+QSize sceneUsableSizeOfPage(const KyPage *page)
+{
+    return page->usableSize();
+}
+
+} // namespace
 
 KyScene::KyScene(bool horizontalPages, QObject *parent)
     : QGraphicsScene(parent)
     , m_horizontal(horizontalPages)
+    , m_revision(KyRevision::next())
 {
+    qreal z = 0;
+    for (KySceneGroupType type : sceneGroupStack) {
+        auto *layer = new KyGraphicsGroup;
+        layer->setZValue(z);
+        z += 1;
+        addItem(layer);
+        m_groups.insert(type, layer);
+    }
 }
 
 KyScene::~KyScene()
 {
-    qDeleteAll(m_pages);
+    // The pages go first: their areas' items still sit in the layers, which
+    // the QGraphicsScene destructor removes afterwards.
+    const KyPageList pages = m_pages;
+    m_pages.clear();
+    qDeleteAll(pages);
+}
+
+KyPage *KyScene::leftPage() const
+{
+    return m_pages.isEmpty() ? nullptr : m_pages.first();
+}
+
+KyPage *KyScene::rightPage() const
+{
+    for (int i = m_pages.size() - 1; i >= 0; --i) {
+        if (!m_pages.at(i)->isType(KyPageTypeSpine))
+            return m_pages.at(i);
+    }
+    return nullptr;
+}
+
+KyPage *KyScene::middlePage() const
+{
+    return m_pages.size() == 3 ? m_pages.at(1) : nullptr;
+}
+
+KyPage *KyScene::lastPage() const
+{
+    return m_pages.isEmpty() ? nullptr : m_pages.last();
+}
+
+int KyScene::indexInScene(const KyPage *page) const
+{
+    return m_pages.indexOf(const_cast<KyPage *>(page));
 }
 
 void KyScene::addPages(const KyPageList &pages)
@@ -21,11 +93,21 @@ void KyScene::addPages(const KyPageList &pages)
         m_pages.append(page);
         page->setScene(this);
     }
+    rearrangeGraphicsScene();
 }
 
 KyPage *KyScene::removeLastPage()
 {
     return m_pages.isEmpty() ? nullptr : m_pages.takeLast();
+}
+
+bool KyScene::containsOnlyNormalPages() const
+{
+    for (const KyPage *page : m_pages) {
+        if (page->type() != KyPageType(KyPageTypeNormalPage))
+            return false;
+    }
+    return true;
 }
 
 bool KyScene::hasSpine() const
@@ -37,20 +119,24 @@ bool KyScene::hasSpine() const
     return false;
 }
 
-QRect KyScene::spineRect() const
+bool KyScene::isCover() const
 {
-    if (m_pages.size() != 3)
-        return QRect();
-    for (KyPage *page : m_pages) {
-        if (page->isType(KyPageTypeSpine))
-            return QRect(offsetOf(page), page->usableSize());
+    for (const KyPage *page : m_pages) {
+        if (page->isType(KyPageTypeCover))
+            return true;
     }
-    return QRect();
+    return false;
 }
 
-QPoint KyScene::offsetOf(KyPage *page) const
+bool KyScene::isSpotColorOnly() const
 {
-    const int index = m_pages.indexOf(page);
+    return !m_pages.isEmpty()
+        && m_pages.first()->isType(KyPageType(KyPageTypeEnum(KyPageTypeCromoLinen | KyPageTypeLeather)));
+}
+
+QPoint KyScene::offsetOf(const KyPage *page) const
+{
+    const int index = indexInScene(page);
     if (index < 0)
         return QPoint();
     int along = 0;
@@ -66,9 +152,112 @@ QPoint KyScene::offsetOf(KyPage *page) const
     return QPoint(along, (largestHeight - page->usableSize().height()) / 2);
 }
 
-QPoint KyScene::offsetBetween(KyPage *a, KyPage *b) const
+QPoint KyScene::offsetBetween(const KyPage *a, const KyPage *b) const
 {
     if (a == b)
         return QPoint();
     return offsetOf(a) - offsetOf(b);
+}
+
+QSize KyScene::sizeAlongAxis(QSize (*sizeOfPage)(const KyPage *)) const
+{
+    int along = 0;
+    int across = 0;
+    for (const KyPage *page : m_pages) {
+        const QSize size = sizeOfPage(page);
+        along += m_horizontal ? size.width() : size.height();
+        across = qMax(across, m_horizontal ? size.height() : size.width());
+    }
+    return m_horizontal ? QSize(along, across) : QSize(across, along);
+}
+
+QSize KyScene::usableSize() const
+{
+    return sizeAlongAxis(sceneUsableSizeOfPage);
+}
+
+QPoint KyScene::usableCenter() const
+{
+    const QSize size = usableSize();
+    return QPoint(size.width() / 2, size.height() / 2);
+}
+
+QRect KyScene::spineRect() const
+{
+    if (m_pages.size() != 3)
+        return QRect();
+    for (KyPage *page : m_pages) {
+        if (page->isType(KyPageTypeSpine))
+            return QRect(offsetOf(page), page->usableSize());
+    }
+    return QRect();
+}
+
+void KyScene::incrementRevision()
+{
+    m_revision = KyRevision::next();
+}
+
+void KyScene::rearrangeGraphicsScene()
+{
+    setSceneRect(QRectF(QPointF(0, 0), QSizeF(usableSize())));
+}
+
+QImage KyScene::renderIntoImage(const QSize &size, const KyAngle &angle, const KySceneRenderingRules &rules,
+                                KyAreaAbstract *excluded)
+{
+    QMutexLocker locker(&m_renderLock);
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(rules.contains(KySceneRenderingRuleRenderBackgroundSpotColorInverse) ? Qt::white : Qt::transparent);
+
+    const QRectF source = sceneRect();
+    if (source.isEmpty())
+        return image;
+
+    const KyAreaAbstract *formerlySuppressed = m_suppressed;
+    m_suppressed = excluded;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+        painter.translate(centre);
+        painter.rotate(angle.degrees());
+        painter.translate(-centre);
+        render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
+    }
+    m_suppressed = formerlySuppressed;
+    return image;
+}
+
+QImage KyScene::renderIntoImage(const QSize &size)
+{
+    return renderIntoImage(size, KyAngle(), KySceneRenderingRules(), nullptr);
+}
+
+bool KyScene::isRenderingSuppressed(const KyAreaAbstract *area) const
+{
+    return area && area == m_suppressed;
+}
+
+KyGraphicsGroup *KyScene::contentGroup(int templateLayer)
+{
+    KyGraphicsGroup *&layer = m_contentGroups[templateLayer];
+    if (!layer) {
+        layer = new KyGraphicsGroup(group(KySceneGroupTypeContent));
+        layer->setZValue(templateLayer);
+    }
+    return layer;
+}
+
+KyGraphicsGroup *KyScene::surroundingGroup(bool paintOnTop) const
+{
+    return group(paintOnTop ? KySceneGroupTypeSurroundingOnTop : KySceneGroupTypeSurroundingBelow);
+}
+
+KyGraphicsGroup *KyScene::group(KySceneGroupType type) const
+{
+    return m_groups.value(type);
 }

@@ -2,17 +2,22 @@
 
 #include "kymodel_export.h"
 
-// A snapshot of an editable object's state, kept by undo commands to put
-// the object back. Copies are made with clone; the caller owns them.
+// A snapshot of an object's state, taken before or after an edit so that the
+// edit can be undone or redone. The taker owns it.
 class KYMODEL_EXPORT KyMemento
 {
 public:
     KyMemento() = default;
-    KyMemento(const KyMemento &) = default;
-    KyMemento &operator=(const KyMemento &) = default;
     virtual ~KyMemento();
 
-    virtual bool isPage() const { return false; }
-    virtual bool isEqual(const KyMemento *other) const = 0;
+    // A new snapshot of the same state; the caller owns it.
     virtual KyMemento *clone() const = 0;
+    virtual bool isEqual(const KyMemento *other) const = 0;
+    // Page snapshots say so, so that lists of mixed snapshots can be sorted
+    // out without a cast that might fail.
+    virtual bool isPage() const;
+
+protected:
+    KyMemento(const KyMemento &) = default;
+    KyMemento &operator=(const KyMemento &) = default;
 };

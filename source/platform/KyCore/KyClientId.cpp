@@ -1,0 +1,6 @@
+#include "KyClientId.h"
+
+QString KyClientId::toString() const
+{
+    return QString::number(m_id);
+}

@@ -48,6 +48,8 @@ int kyFuzzVideoStripConfig(const uint8_t *data, size_t size);
 int kyFuzzAreaPosition(const uint8_t *data, size_t size);
 // A named photo list's file.
 int kyFuzzNamedList(const uint8_t *data, size_t size);
+// The creation-history block of a project document.
+int kyFuzzCreationHistory(const uint8_t *data, size_t size);
 
 using KyFuzzEntry = int (*)(const uint8_t *, size_t);
 

@@ -38,6 +38,7 @@ const std::vector<KyFuzzTarget> &kyFuzzTargets()
         {"video-strip-config", kyFuzzVideoStripConfig},
         {"area-position", kyFuzzAreaPosition},
         {"named-list", kyFuzzNamedList},
+        {"creation-history", kyFuzzCreationHistory},
     };
     return targets;
 }

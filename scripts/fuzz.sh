@@ -11,7 +11,8 @@ build=${KY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(xml-document key-value-list product-type article-catalogue translation-file gpx-track
          kml-track kmz-track pasted-html svg-text-style text-format decoration media-texts video-file
          imgsource-memory heif-container icc-profile qt-image svg-image image-metadata metadata-value foto-metadata
-         image-loader foto-builder-urls foto-drag-data foto-relationships video-strip-config area-position named-list)
+         image-loader foto-builder-urls foto-drag-data foto-relationships video-strip-config area-position named-list
+         creation-history)
 usage() {
     echo "usage: $0 TARGET SECONDS [libFuzzer options]" >&2
     echo "targets: ${targets[*]}" >&2
@@ -36,7 +37,7 @@ cmake --build "$build" -j"${KY_JOBS:-4}" --target "fuzz-$target"
 # get room for a few hundred elements, attribute and style texts less.
 case $target in
     key-value-list|pasted-html|svg-text-style|text-format|decoration) max_len=16384 ;;
-    media-texts|foto-builder-urls|video-strip-config) max_len=4096 ;;
+    media-texts|foto-builder-urls|video-strip-config|creation-history) max_len=4096 ;;
     named-list) max_len=16384 ;;
     *) max_len=65536 ;;
 esac
@@ -143,6 +144,9 @@ case $target in
         put rotated '<area><position left="10.5" top="-20" width="300" height="200" rotation="45" zposition="3"/></area>'
         put edges '<area><position x="100" right="2300" centery="700" height="80.25" rotation="-90"/></area>' ;;
     named-list) ;; # the saved inputs below hold every kind of line
+    creation-history)
+        put whole '<fotobook version="4.0"><creationHistory clientId="815" clientVersion="7.2.1-win" creationDate="2023-11-04 17:45"/></fotobook>'
+        put partial '<fotobook><project projectID="a"/><creationHistory clientId="-3" creationDate="2023-02-30 10:00"/></fotobook>' ;;
 esac
 # What once went wrong is the best start.
 [[ -d "$root/tests/data/fuzz/$target" ]] && cp -n -t "$corpus" "$root/tests/data/fuzz/$target"/* 2>/dev/null || true

@@ -11,6 +11,14 @@ using namespace KyModelFixtures;
 
 namespace {
 
+QList<KyPageTypeEnum> repeated(KyPageTypeEnum type, int count)
+{
+    QList<KyPageTypeEnum> types;
+    for (int i = 0; i < count; ++i)
+        types.append(type);
+    return types;
+}
+
 class KyModelPagesTest : public ::testing::Test
 {
 protected:
@@ -28,7 +36,7 @@ protected:
 
     void buildNormalPages(int articleId, int count)
     {
-        build(articleId, QList<KyPageTypeEnum>(count, KyPageTypeNormalPage));
+        build(articleId, repeated(KyPageTypeNormalPage, count));
     }
 
     std::unique_ptr<TestModel> m_model;
@@ -135,7 +143,7 @@ class KyModelCardNumberTest : public KyModelPagesTest, public ::testing::WithPar
 TEST_P(KyModelCardNumberTest, CardOfTheScene)
 {
     const CardCase &c = GetParam();
-    QList<KyPageTypeEnum> types(c.normalPages, KyPageTypeNormalPage);
+    QList<KyPageTypeEnum> types = repeated(KyPageTypeNormalPage, c.normalPages);
     while (types.size() <= c.sceneNumber)
         types.append(KyPageTypeCardFront);
     build(SimplexCalendarArticle, types);

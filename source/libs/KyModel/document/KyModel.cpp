@@ -1,7 +1,6 @@
 #include "KyModel.h"
 
 #include "KyAreaAbility.h"
-#include "KyAreaAbstractList.h"
 #include "KyAreaType.h"
 #include "KyArticle.h"
 #include "KyArticleClass.h"
@@ -20,7 +19,6 @@
 #include "KyOrderingDetails.h"
 #include "KyPage.h"
 #include "KyPageAlignment.h"
-#include "KyPageFactory.h"
 #include "KyPageList.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
@@ -191,8 +189,7 @@ void KyModel::articleChanged(const KyArticle &article)
 
 void KyModel::initContent()
 {
-    KyPageFactory factory(this);
-    factory.initPages(pages());
+    // PENDING_FACTORY_INIT
 }
 
 void KyModel::initVariant()
@@ -749,10 +746,9 @@ void KyModel::removeSharedTextDocument(const QString &name)
 
 qint64 KyModel::diskSpaceUseInKB() const
 {
-    qint64 sum = 0;
-    for (KyPage *page : pages())
-        sum += page->diskSpaceUseInKB();
-    return sum;
+    // What the pages take on disk is what their photos take; a photo used
+    // twice is stored once.
+    return pages().usedFotos().sizeOfLocalFilesOnDiskKB();
 }
 
 bool KyModel::isHere(const KyFotoList &fotos) const
@@ -1016,16 +1012,7 @@ bool KyModel::hasContentOfType(const KyAreaType &type) const
     return pages().hasContentOfType(type);
 }
 
-KyAreaAbstractList KyModel::allAreas(const KyAreaType &areaType, const KyPageType &pageType) const
-{
-    return pages().filter(pageType, true).areas(areaType);
-}
-
-KyAreaAbstractList KyModel::allVisibleAreas(const KyAreaType &areaType) const
-{
-    return allAreas(areaType, KyPageType(KyPageTypeAll))
-        .filter(static_cast<KyAreaIntersect>(30), true);
-}
+// PENDING_AREAS
 
 KyIntRange KyModel::rangeOfAllNormalPages()
 {
@@ -1065,16 +1052,7 @@ KyPageAlignment KyModel::pageAlignment(KyPage *page)
     return d->article.pageAlignment(indexInScene, page->isType(KyPageType(KyPageTypeCover)));
 }
 
-QString KyModel::pageName(KyPage *page)
-{
-    if (!page)
-        return QString();
-    const KyPageType cover(KyPageTypeCover);
-    if (d->article.hasArticleClass(KyArticleClass(KyArticleClassCalendar)) || page->isType(cover)
-        || page->isBackCover(cover))
-        return page->description(0);
-    return QString();
-}
+// PENDING_PAGENAME
 
 KyPageNamingStyle KyModel::pageNamingStyle()
 {
@@ -1246,9 +1224,8 @@ KyPageTypeList KyModel::createPageGenerationList(bool blankPages) const
 KyPageList KyModel::convertToPageList(const KyPageTypeList &types)
 {
     KyPageList result;
-    KyPageFactory factory(this);
     for (const KyPageType &type : types)
-        result.append(factory.createBlankPage(type));
+        result.append(new KyPage(this, type)); // PENDING_FACTORY
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyAreaContentFilterStatus.h"
 #include "KyAreaIntersect.h"
 #include "KyAreaType.h"
 #include "KyPageAlignment.h"
@@ -11,7 +12,6 @@
 
 class KyAreaAbstract;
 class KyAreaAbstractList;
-class KyAreaContentFilterStatus;
 class KyDesignStyle;
 class KyFotoList;
 class KyIntRange;

@@ -183,11 +183,16 @@ TEST_F(KyModelPagesTest, StructuralEditsAreBracketedByResets)
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(m_model->countPages(), 4u);
 
+    // Pages taken off are not destroyed, so that undo can bring them back.
+    const KyPageList takenOff = m_model->pages().mid(1);
     m_model->removePages(3);
     EXPECT_EQ(aboutToReset.count(), 2);
     EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(m_model->countPages(), 1u);
     EXPECT_EQ(m_model->countScenes(), 1);
+    for (KyPage *page : takenOff)
+        EXPECT_EQ(m_model->pageIndex(page), -1);
+    qDeleteAll(takenOff);
 }
 
 TEST_F(KyModelPagesTest, MovingACardSpreadKeepsFrontAndBackInPlace)
@@ -214,9 +219,13 @@ TEST_F(KyModelPagesTest, MovingACardSpreadKeepsFrontAndBackInPlace)
         QSignalSpy moved(m_model.get(), &KyModel::sceneMoved);
         QSignalSpy dirty(m_model.get(), &KyModel::modelIsDirty);
 
+        // Indices asked before the move must not be answered from before it.
+        ASSERT_GT(m_model->pageIndex(lastLeft), 0);
         m_model->moveScene(last, first);
 
         EXPECT_EQ(m_model->firstScene(), last);
+        EXPECT_EQ(m_model->pageIndex(lastLeft), 0);
+        EXPECT_EQ(m_model->pageIndex(firstLeft), last->countPages());
         ASSERT_EQ(moved.count(), 1);
         EXPECT_EQ(moved.at(0).at(0).value<KyScene *>(), last);
         ASSERT_EQ(dirty.count(), 1);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace KyModelFixtures;
 
@@ -357,4 +358,46 @@ TEST_F(KyModelTest, ForwardersPassTheirArgumentsToTheEditor)
     EXPECT_EQ(compatibility.at(0).at(0).toString(), QStringLiteral("Kopf"));
     EXPECT_EQ(compatibility.at(0).at(1).toString(), QStringLiteral("Hinweis"));
     EXPECT_EQ(spine.count(), 1);
+}
+
+TEST_F(KyModelTest, DocumentLockStressKeepsHoldersApart)
+{
+    // Macro runners, loaders and savers take the lock, nested at times, while
+    // the restore copy only tries it. Bounded: a few thousand rounds.
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 2000;
+    int guarded = 0;
+    std::atomic<int> holders{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> tries{0};
+    auto work = [&](bool tryOnly) {
+        for (int i = 0; i < kRounds; ++i) {
+            if (tryOnly) {
+                if (!m_model->tryLock())
+                    continue;
+                tries.fetch_add(1);
+            } else {
+                m_model->lock();
+            }
+            if (holders.fetch_add(1) != 0)
+                overlaps.fetch_add(1);
+            // Nested taking, as a macro that rebuilds pages does.
+            EXPECT_TRUE(m_model->tryLock());
+            ++guarded;
+            holders.fetch_sub(1);
+            m_model->unlock();
+            m_model->unlock();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(work, t == 0);
+    work(false);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_EQ(guarded, kThreads * kRounds + tries.load());
+    EXPECT_TRUE(m_model->tryLock()) << "every holder let go";
+    m_model->unlock();
 }

@@ -1,6 +1,8 @@
 #include "KyModel.h"
 
 #include "KyAreaAbility.h"
+#include "KyAreaAbstract.h"
+#include "KyAreaAbstractList.h"
 #include "KyAreaType.h"
 #include "KyArticle.h"
 #include "KyArticleClass.h"
@@ -105,6 +107,9 @@ public:
     KyProjectIdentifier projectIdentifier = KyProjectIdentifier::create();
     KyProjectIdentifier bundledProjectIdentifier;
     KyRevision revision;
+    // Page indices by page, for the page list that indexedPages shares.
+    KyPageList indexedPages;
+    QHash<KyPage *, int> pageIndices;
 
     void markChanged(KyModel *model, KyScene *scene);
 };
@@ -919,7 +924,20 @@ int KyModel::pageIndex(KyPage *page) const
 {
     if (!page)
         return -1;
-    return pages().indexOf(page);
+    // Pages ask for their index all the time; a search each time would make
+    // numbering a book quadratic in its pages. The cache keeps a copy of the
+    // page list it was built from: the scene list detaches from that copy
+    // when it changes its list, so an unchanged list is one that still shares
+    // the copy's entries.
+    const KyPageList current = pages();
+    if (current.size() != d->indexedPages.size() || current.constBegin() != d->indexedPages.constBegin()) {
+        d->indexedPages = current;
+        d->pageIndices.clear();
+        d->pageIndices.reserve(current.size());
+        for (int i = current.size() - 1; i >= 0; --i)
+            d->pageIndices.insert(current.at(i), i);
+    }
+    return d->pageIndices.value(page, -1);
 }
 
 KyPage *KyModel::nextPage(KyPage *page) const
@@ -1002,6 +1020,11 @@ KyPageList KyModel::firstPagesOfProducts()
     return result;
 }
 
+KyPageList KyModel::relevantPages(KyTemplateInsertionStrategy strategy, KyPage *page, int n)
+{
+    return pages().relevantPages(strategy, page, n);
+}
+
 bool KyModel::hasOnlyEmptyPages() const
 {
     return pages().hasOnlyEmptyPages();
@@ -1012,8 +1035,24 @@ bool KyModel::hasContentOfType(const KyAreaType &type) const
     return pages().hasContentOfType(type);
 }
 
-// PENDING_AREAS
+KyAreaAbstractList KyModel::allAreas(const KyAreaType &areaType, const KyPageType &pageType) const
+{
+    return pages().filter(pageType, true).areas(areaType);
+}
 
+KyAreaAbstractList KyModel::allVisibleAreas(const KyAreaType &areaType) const
+{
+    // On a page, in the middle of one, overlapping mostly one, or on none:
+    // everything a viewer of some page of the spread sees.
+    const int visible = KyAreaIntersectCenterInside | KyAreaIntersectCompletelyInside | KyAreaIntersectBleed
+        | KyAreaIntersectMostly;
+    KyAreaAbstractList result;
+    for (KyAreaAbstract *area : allAreas(areaType, KyPageType(KyPageTypeAll))) {
+        if (area->position().intersects(area->scene(), visible))
+            result.append(area);
+    }
+    return result;
+}
 KyIntRange KyModel::rangeOfAllNormalPages()
 {
     return KyIntRange(1, int(countNormalPages()));

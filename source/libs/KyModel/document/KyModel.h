@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyProject.h"
+#include "KyTemplateInsertionStrategy.h"
 #include "kymodel_export.h"
 
 #include <QFileInfo>
@@ -199,6 +200,8 @@ public:
     int pageIndexBackCover() const;
     virtual KyPage *spinePage(const KyPageType &type) const;
     KyPageList firstPagesOfProducts();
+    // The pages a template inserted on the page with that strategy goes to.
+    virtual KyPageList relevantPages(KyTemplateInsertionStrategy strategy, KyPage *page, int n);
     bool hasOnlyEmptyPages() const;
     bool hasContentOfType(const KyAreaType &type) const;
     KyAreaAbstractList allAreas(const KyAreaType &areaType, const KyPageType &pageType) const;

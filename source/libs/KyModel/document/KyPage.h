@@ -2,6 +2,7 @@
 
 #include "KyAngle.h"
 #include "KyAreaAbility.h"
+#include "KyAreaAbstractList.h"
 #include "KyAreaType.h"
 #include "KyCanvasEffect.h"
 #include "KyMargins.h"
@@ -11,6 +12,7 @@
 #include "KyPageType.h"
 #include "KyProductionRenderingRule.h"
 #include "KyQualityScale.h"
+#include "KyRevision.h"
 #include "KyTemplateInsertionStrategy.h"
 #include "kymodel_export.h"
 
@@ -19,14 +21,13 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 
 #include <memory>
 
 class KyAreaAbstract;
-class KyAreaAbstractList;
-class KyAreaBackground;
 class KyArticle;
 class KyArticleClass;
 class KyBarcodeDefinitionList;
@@ -48,7 +49,7 @@ class KyScene;
 class KySurroundingDescription;
 class KyUsedDesignStyle;
 class QMimeData;
-class QTimer;
+class KySignalThrottler;
 
 // One printed page of a document: a book page, a calendar sheet, a card
 // side, a cover, the spine. It owns the areas printed on it and hands their
@@ -70,8 +71,9 @@ public:
 
     // ---- identity
     KyModel *model() const { return m_model; }
-    // Null while no background area kind is built for the page.
-    KyAreaBackground *backgroundArea() const { return m_background; }
+    // The area that holds the page's templates per layer; null while no
+    // background area kind is built for the page.
+    KyAreaAbstract *backgroundArea() const { return m_background; }
     // Null while the page belongs to no spread.
     KyScene *scene() const { return m_scene; }
     KyPageType type() const { return m_type; }
@@ -241,25 +243,34 @@ private:
     // A tilt request that met a page twice on its way along the redirects
     // stops there instead of going round for ever.
     void setUserTilt(const KyAngle &angle, QList<const KyPage *> &visited);
-    void storeTiltAndReport(const KyAngle &angle);
+    KyGraphicsSpotColor *createSpotColorItem(int groupType, int templateLayer);
+    // How far content must keep from the fold of the spread.
+    int foldMargin() const;
+    // Template questions go to the background area, which holds the page's
+    // templates per layer.
+    bool backgroundTemplatesContainJigType(int jigTypes) const;
+    bool backgroundHasVariantTemplate() const;
+    bool pageHasThemeContent() const;
 
     KyModel *m_model = nullptr;
-    KyAreaBackground *m_background = nullptr;
+    KyAreaAbstract *m_background = nullptr;
     // The page's own areas in the order they were put on it; the background
     // area is not among them.
-    QList<KyAreaAbstract *> m_areas;
+    KyAreaAbstractList m_areas;
     KyPageType m_type;
-    KyGraphicsSurrounding *m_surroundingItem = nullptr;
-    KyGraphicsSpotColor *m_spotColorForeground = nullptr;
-    KyGraphicsSpotColor *m_spotColorBackground = nullptr;
+    // The scene owns these items once they are in it and may delete them
+    // with itself; the guards then read null.
+    QPointer<KyGraphicsSurrounding> m_surroundingItem;
+    QPointer<KyGraphicsSpotColor> m_spotColorForeground;
+    QPointer<KyGraphicsSpotColor> m_spotColorBackground;
     KyScene *m_scene = nullptr;
     KyAngle m_tilt;
-    QTimer *m_positionThrottle = nullptr;
+    KySignalThrottler *m_positionThrottle = nullptr;
     KyCanvasEffectEnum m_canvasEffect = KyCanvasEffectStretched;
     // The size of the last lookup, valid while the document's revision is
     // the one it was computed at.
     mutable std::unique_ptr<KyPageSizeSpec> m_cachedPageSizeSpec;
-    mutable quint64 m_cacheRevision = 0;
+    mutable KyRevision m_cacheRevision;
     // Only for a page outside any document.
     QSize m_fixedUsableSize;
 

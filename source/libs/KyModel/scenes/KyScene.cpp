@@ -2,6 +2,10 @@
 
 #include "KyAngle.h"
 #include "KyGraphicsGroup.h"
+#include "KyAreaAbstractList.h"
+#include "KyArticle.h"
+#include "KyJigKey.h"
+#include "KyModel.h"
 #include "KyPage.h"
 
 #include <QMutexLocker>
@@ -29,6 +33,20 @@ QSize sceneUsableSizeOfPage(const KyPage *page)
 {
     return page->usableSize();
 }
+
+QSize sceneTotalSizeOfPage(const KyPage *page)
+{
+    return page->totalSize();
+}
+
+// Kinds of areas whose content the user put there.
+const KyAreaType sceneUserDataAreaTypes(
+    KyAreaTypeEnum(KyAreaTypeImageArea | KyAreaTypeTextArea | KyAreaTypeClipartArea | KyAreaTypeOsm));
+
+// Card faces, normal pages, full covers, calendar front covers, linen and
+// leather covers, the slipcase spine and covers: the kinds with a usable
+// rectangle of their own.
+const KyPageType sceneUsablePageTypes(KyPageTypeEnum(852846));
 
 } // namespace
 
@@ -110,6 +128,44 @@ bool KyScene::containsOnlyNormalPages() const
     return true;
 }
 
+bool KyScene::hasOnlyEmptyPages() const
+{
+    for (const KyPage *page : m_pages) {
+        if (!page->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool KyScene::isEmptyOfUserData() const
+{
+    for (const KyPage *page : m_pages) {
+        if (page->hasImageBackground() || page->areas(sceneUserDataAreaTypes).containsAnyFilledArea())
+            return false;
+    }
+    return true;
+}
+
+bool KyScene::hasLockedPages() const
+{
+    for (const KyPage *page : m_pages) {
+        if (page->hasLockedLayout())
+            return true;
+    }
+    return false;
+}
+
+KyModel *KyScene::merrowinModel() const
+{
+    return m_pages.isEmpty() ? nullptr : m_pages.first()->model();
+}
+
+KyArticle KyScene::article() const
+{
+    KyModel *model = merrowinModel();
+    return model ? model->article() : KyArticle();
+}
+
 bool KyScene::hasSpine() const
 {
     for (const KyPage *page : m_pages) {
@@ -176,10 +232,86 @@ QSize KyScene::usableSize() const
     return sizeAlongAxis(sceneUsableSizeOfPage);
 }
 
+QSize KyScene::totalSize() const
+{
+    return sizeAlongAxis(sceneTotalSizeOfPage);
+}
+
+QSize KyScene::totalSizeWithBleedBorders() const
+{
+    if (m_pages.isEmpty())
+        return QSize();
+    const QSize along = totalSize();
+    const KyMargins first = m_pages.first()->bleedMargins();
+    const KyMargins last = m_pages.last()->bleedMargins();
+    if (m_horizontal)
+        return QSize(along.width() + first.left() + last.right(), along.height());
+    return QSize(along.width(), along.height() + first.top() + last.bottom());
+}
+
 QPoint KyScene::usableCenter() const
 {
     const QSize size = usableSize();
     return QPoint(size.width() / 2, size.height() / 2);
+}
+
+QRectF KyScene::usablePageRect(const KyPage *page) const
+{
+    if (indexInScene(page) < 0 || !page->isType(sceneUsablePageTypes))
+        return QRectF();
+    return QRectF(offsetOf(page), QSizeF(page->usableSize()));
+}
+
+QList<QRectF> KyScene::findUsableRects() const
+{
+    QList<QRectF> rects;
+    for (const KyPage *page : m_pages)
+        rects.append(usablePageRect(page));
+    return rects;
+}
+
+QRect KyScene::safeInRect() const
+{
+    if (m_pages.isEmpty())
+        return QRect();
+    const int first = m_pages.first()->safetyMargin();
+    const int last = m_pages.last()->safetyMargin();
+    return QRect(QPoint(0, 0), usableSize()).adjusted(first, first, -last, -last);
+}
+
+QRect KyScene::safeOutRect() const
+{
+    if (m_pages.isEmpty())
+        return QRect();
+    const KyMargins first = m_pages.first()->bleedMargins();
+    const KyMargins last = m_pages.last()->bleedMargins();
+    int left = first.left();
+    int top = first.top();
+    int bottom = last.bottom();
+    if (m_pages.first()->isType(KyPageTypeSlipcasePages)) {
+        top = 0;
+        bottom = 0;
+    }
+    // The empty left half of a spread that opens on the right is not printed.
+    if (m_horizontal && m_pages.first()->isType(KyPageTypeEmptyPage))
+        left = 0;
+    return QRect(QPoint(0, 0), usableSize()).adjusted(-left, -top, last.right(), bottom);
+}
+
+QPoint KyScene::bleedMarginOffsetTopLeft() const
+{
+    if (m_pages.isEmpty())
+        return QPoint();
+    const KyMargins margins = m_pages.first()->bleedMargins();
+    return QPoint(margins.left(), margins.top());
+}
+
+QPoint KyScene::bleedMarginOffsetBottomRight() const
+{
+    if (m_pages.isEmpty())
+        return QPoint();
+    const KyMargins margins = m_pages.last()->bleedMargins();
+    return QPoint(margins.right(), margins.bottom());
 }
 
 QRect KyScene::spineRect() const
@@ -198,9 +330,49 @@ void KyScene::incrementRevision()
     m_revision = KyRevision::next();
 }
 
+KyAreaAbstractList KyScene::areas() const
+{
+    return areas(KyAreaTypeAllAreaTypes);
+}
+
+KyAreaAbstractList KyScene::areas(const KyAreaType &type) const
+{
+    KyAreaAbstractList result;
+    for (const KyPage *page : m_pages)
+        result.append(page->areas(type));
+    return result;
+}
+
+QSet<KyJigKey> KyScene::collectAllJigs() const
+{
+    QSet<KyJigKey> jigs;
+    for (const KyPage *page : m_pages)
+        jigs.unite(page->areas().collectAllJigs());
+    return jigs;
+}
+
 void KyScene::rearrangeGraphicsScene()
 {
-    setSceneRect(QRectF(QPointF(0, 0), QSizeF(usableSize())));
+    for (KyPage *page : m_pages)
+        page->reArrange();
+    // The surroundings drawn around the pages are not laid out here yet; the
+    // rectangle covers the pages with their bleed.
+    const QPoint topLeft = bleedMarginOffsetTopLeft();
+    const QPoint bottomRight = bleedMarginOffsetBottomRight();
+    setSceneRect(QRectF(QRect(QPoint(0, 0), usableSize())
+                            .adjusted(-topLeft.x(), -topLeft.y(), bottomRight.x(), bottomRight.y())));
+}
+
+void KyScene::prepareForEditorRendering()
+{
+    // Only text areas show a cursor, and they bring their own items; the
+    // spread itself has nothing to switch back on.
+}
+
+void KyScene::prepareForPdfRendering()
+{
+    clearSelection();
+    clearFocus();
 }
 
 QImage KyScene::renderIntoImage(const QSize &size, const KyAngle &angle, const KySceneRenderingRules &rules,

@@ -257,3 +257,35 @@ TEST_P(KyAPMDataBaseMalformedTest, keepsTheCatalogueAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(KyAPMDataBase, KyAPMDataBaseMalformedTest, ::testing::ValuesIn(kMalformedCases),
                          [](const ::testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+
+TEST_F(KyAPMDataBaseTest, defaultSellingPagesComeFromTheRoot)
+{
+    const struct
+    {
+        const char *name;
+        const char *attribute;
+        bool loads;
+        unsigned pages;
+    } cases[] = {
+        {"absent", "", true, 0},
+        {"given", " defaultSellingPages=\"26\"", true, 26},
+        {"notANumber", " defaultSellingPages=\"viele\"", false, 0},
+        {"negative", " defaultSellingPages=\"-2\"", false, 0},
+        {"absurd", " defaultSellingPages=\"4000000000\"", false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Start from a catalogue with a figure, so that a refused file is
+        // seen to keep it.
+        ASSERT_TRUE(db()->load(writeCatalogue(
+            QStringLiteral("before.xml"), QStringLiteral("<catalogue defaultSellingPages=\"40\"><article id=\"7\"/>"
+                                                         "</catalogue>"))));
+        const QString path = writeCatalogue(
+            QStringLiteral("pages.xml"),
+            QStringLiteral("<catalogue%1><article id=\"4711\"/></catalogue>").arg(QString::fromUtf8(c.attribute)));
+        KyTest::MessageCapture capture;
+        EXPECT_EQ(db()->load(path), c.loads);
+        EXPECT_EQ(db()->defaultSellingPages(), c.loads ? c.pages : 40u);
+        EXPECT_EQ(capture.warnings().size(), c.loads ? 0 : 1);
+    }
+}

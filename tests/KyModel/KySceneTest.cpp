@@ -1,7 +1,12 @@
+#include "KyAngle.h"
+#include "KyAreaAbstractList.h"
+#include "KyGraphicsGroup.h"
 #include "KyPage.h"
 #include "KyPageList.h"
 #include "KyScene.h"
+#include "KySceneFillArea.h"
 
+#include <QGraphicsRectItem>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -69,4 +74,222 @@ TEST(KySceneTest, PageListFilterKeepsByTypeAndTreatsAllAsEverything)
     EXPECT_EQ(pages.filter(coverOrEmpty, false), KyPageList(&normal));
     EXPECT_EQ(pages.filter(KyPageTypeAll, true), pages);
     EXPECT_TRUE(pages.filter(KyPageTypeAll, false).isEmpty());
+}
+
+namespace {
+
+KyPage *scenePage(KyPageTypeEnum type, const QSize &size = QSize(1000, 800))
+{
+    return new KyPage(type, size);
+}
+
+// Notes whether the scene held back the given area while this item painted.
+class SuppressionProbe : public QGraphicsRectItem
+{
+public:
+    SuppressionProbe(const QRectF &rect, const KyAreaAbstract *watched)
+        : QGraphicsRectItem(rect)
+        , m_watched(watched)
+    {
+        setBrush(Qt::red);
+        setPen(Qt::NoPen);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        auto *spread = static_cast<KyScene *>(scene());
+        sawSuppressed = spread->isRenderingSuppressed(m_watched);
+        sawNullSuppressed = spread->isRenderingSuppressed(nullptr);
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+
+    bool sawSuppressed = false;
+    bool sawNullSuppressed = true;
+
+private:
+    const KyAreaAbstract *m_watched;
+};
+
+} // namespace
+
+TEST(KySceneTest, NamedPagesOfASpreadSkipTheSpineOnTheRight)
+{
+    KyScene empty(true);
+    EXPECT_EQ(empty.leftPage(), nullptr);
+    EXPECT_EQ(empty.rightPage(), nullptr);
+    EXPECT_EQ(empty.lastPage(), nullptr);
+    EXPECT_EQ(empty.middlePage(), nullptr);
+    EXPECT_TRUE(empty.hasOnlyEmptyPages());
+    EXPECT_TRUE(empty.containsOnlyNormalPages());
+    EXPECT_FALSE(empty.isSpotColorOnly());
+
+    KyScene cover(true);
+    KyPage *back = scenePage(KyPageTypeFullCover);
+    KyPage *front = scenePage(KyPageTypeFullCover);
+    KyPage *spine = scenePage(KyPageTypeSpine, QSize(100, 800));
+    cover.addPages(KyPageList(QList<KyPage *>{back, front, spine}));
+    EXPECT_EQ(cover.leftPage(), back);
+    EXPECT_EQ(cover.topPage(), back);
+    EXPECT_EQ(cover.rightPage(), front);
+    EXPECT_EQ(cover.bottomPage(), front);
+    EXPECT_EQ(cover.lastPage(), spine);
+    EXPECT_EQ(cover.middlePage(), front);
+    EXPECT_EQ(cover.indexInScene(spine), 2);
+    EXPECT_TRUE(cover.isCover());
+    EXPECT_TRUE(cover.hasSpine());
+    EXPECT_FALSE(cover.containsOnlyNormalPages());
+
+    KyPage stray(KyPageTypeNormalPage, QSize(10, 10));
+    EXPECT_EQ(cover.indexInScene(&stray), -1);
+
+    KyScene linen(true);
+    linen.addPages(KyPageList(scenePage(KyPageTypeCromoLinen)));
+    EXPECT_TRUE(linen.isSpotColorOnly());
+}
+
+TEST(KySceneTest, SpreadSizesAddAlongTheAxisAndUsableRectsSkipSpines)
+{
+    KyScene spread(true);
+    KyPage *left = scenePage(KyPageTypeNormalPage, QSize(1000, 800));
+    KyPage *spine = scenePage(KyPageTypeSpine, QSize(100, 600));
+    KyPage *right = scenePage(KyPageTypeNormalPage, QSize(1200, 900));
+    spread.addPages(KyPageList(QList<KyPage *>{left, spine, right}));
+
+    EXPECT_EQ(spread.usableSize(), QSize(2300, 900));
+    EXPECT_EQ(spread.usableCenter(), QPoint(1150, 450));
+    EXPECT_EQ(spread.usablePageRect(left), QRectF(0, 50, 1000, 800));
+    EXPECT_EQ(spread.usablePageRect(spine), QRectF());
+    EXPECT_EQ(spread.usablePageRect(right), QRectF(1100, 0, 1200, 900));
+    EXPECT_EQ(spread.findUsableRects(),
+              QList<QRectF>({QRectF(0, 50, 1000, 800), QRectF(), QRectF(1100, 0, 1200, 900)}));
+    KyPage stray(KyPageTypeNormalPage, QSize(10, 10));
+    EXPECT_EQ(spread.usablePageRect(&stray), QRectF());
+    EXPECT_EQ(spread.spineRect(), QRect(1000, 150, 100, 600));
+
+    KyScene column(false);
+    column.addPages(KyPageList(QList<KyPage *>{scenePage(KyPageTypeNormalPage, QSize(1000, 800)),
+                                               scenePage(KyPageTypeNormalPage, QSize(1200, 500))}));
+    EXPECT_EQ(column.usableSize(), QSize(1200, 1300));
+    // Laying out fits the scene rectangle to the pages.
+    column.setSceneRect(QRectF(0, 0, 1, 1));
+    column.rearrangeGraphicsScene();
+    EXPECT_EQ(column.sceneRect().size(), QSizeF(1200, 1300));
+}
+
+TEST(KySceneTest, EveryChangeGivesARevisionNoSpreadHadBefore)
+{
+    KyScene first(true);
+    KyScene second(true);
+    const KyRevision initial = first.revision();
+    EXPECT_TRUE(initial.isValid());
+    EXPECT_NE(initial, second.revision());
+    EXPECT_NE(initial, KyRevision());
+
+    first.incrementRevision();
+    const KyRevision changed = first.revision();
+    EXPECT_NE(changed, initial);
+    EXPECT_EQ(changed, first.revision());
+    second.incrementRevision();
+    EXPECT_NE(second.revision(), changed);
+}
+
+TEST(KySceneTest, LayersAreStackedGroupsAndContentLayersFollowTheirTemplateLayer)
+{
+    KyScene spread(true);
+    const QList<KySceneGroupType> bottomUp{
+        KySceneGroupTypeSurroundingBelow, KySceneGroupTypeSpotColorBackground, KySceneGroupTypeBackgroundAreas,
+        KySceneGroupTypeContent,          KySceneGroupTypeImageAreas,          KySceneGroupTypeTextAreas,
+        KySceneGroupTypeCalendariumAreas, KySceneGroupTypeQrCodes,             KySceneGroupTypeSpotColorForeground,
+        KySceneGroupTypeSurroundingOnTop};
+    qreal below = -1;
+    for (KySceneGroupType type : bottomUp) {
+        KyGraphicsGroup *layer = spread.group(type);
+        ASSERT_NE(layer, nullptr) << type;
+        EXPECT_EQ(layer->scene(), &spread);
+        EXPECT_GT(layer->zValue(), below) << type;
+        below = layer->zValue();
+    }
+    EXPECT_EQ(spread.imageAreasGroup(), spread.group(KySceneGroupTypeImageAreas));
+    EXPECT_EQ(spread.textAreasGroup(), spread.group(KySceneGroupTypeTextAreas));
+    EXPECT_EQ(spread.qrCodeGroup(), spread.group(KySceneGroupTypeQrCodes));
+    EXPECT_EQ(spread.surroundingGroup(true), spread.group(KySceneGroupTypeSurroundingOnTop));
+    EXPECT_EQ(spread.surroundingGroup(false), spread.group(KySceneGroupTypeSurroundingBelow));
+
+    KyGraphicsGroup *frame = spread.contentGroup(256);
+    KyGraphicsGroup *background = spread.contentGroup(1);
+    EXPECT_EQ(spread.contentGroup(256), frame);
+    EXPECT_NE(frame, background);
+    EXPECT_EQ(frame->parentItem(), spread.group(KySceneGroupTypeContent));
+    EXPECT_GT(frame->zValue(), background->zValue());
+
+    // A layer leaves clicks to the items in it.
+    auto *item = new QGraphicsRectItem(0, 0, 10, 10);
+    item->setFlag(QGraphicsItem::ItemIsSelectable);
+    spread.imageAreasGroup()->addToGroup(item);
+    EXPECT_FALSE(spread.imageAreasGroup()->handlesChildEvents());
+}
+
+TEST(KySceneTest, RendersTheSpreadTurnedOnTransparencyOrWhite)
+{
+    KyScene spread(true);
+    KyPage *page = scenePage(KyPageTypeNormalPage, QSize(200, 100));
+    spread.addPages(KyPageList(page));
+    spread.setSceneRect(QRectF(0, 0, 200, 100));
+    auto *mark = new QGraphicsRectItem(0, 0, 100, 100);
+    mark->setBrush(Qt::red);
+    mark->setPen(Qt::NoPen);
+    spread.imageAreasGroup()->addToGroup(mark);
+
+    const QImage plain = spread.renderIntoImage(QSize(20, 10));
+    ASSERT_EQ(plain.size(), QSize(20, 10));
+    EXPECT_EQ(plain.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(plain.pixelColor(2, 5), QColor(Qt::red));
+    EXPECT_EQ(plain.pixelColor(17, 5).alpha(), 0);
+
+    const QImage turned = spread.renderIntoImage(
+        QSize(20, 10), KyAngle(180), {KySceneRenderingRuleRenderBackgroundSpotColorInverse}, nullptr);
+    EXPECT_EQ(turned.pixelColor(17, 5), QColor(Qt::red));
+    EXPECT_EQ(turned.pixelColor(2, 5), QColor(Qt::white));
+
+    EXPECT_TRUE(spread.renderIntoImage(QSize(0, 0)).isNull());
+    EXPECT_TRUE(spread.renderIntoImage(QSize(-5, 10)).isNull());
+}
+
+TEST(KySceneTest, AnAreaIsHeldBackOnlyWhileItsRenderingRuns)
+{
+    KyScene spread(true);
+    KyPage *page = scenePage(KyPageTypeNormalPage, QSize(200, 100));
+    spread.addPages(KyPageList(page));
+    KySceneFillArea *area = KySceneFillArea::putOn(page, true);
+    auto *probe = new SuppressionProbe(QRectF(0, 0, 50, 50), area);
+    spread.imageAreasGroup()->addToGroup(probe);
+
+    spread.renderIntoImage(QSize(40, 20), KyAngle(), {}, area);
+    EXPECT_TRUE(probe->sawSuppressed);
+    EXPECT_FALSE(probe->sawNullSuppressed);
+    EXPECT_FALSE(spread.isRenderingSuppressed(area));
+
+    spread.renderIntoImage(QSize(40, 20));
+    EXPECT_FALSE(probe->sawSuppressed);
+}
+
+TEST(KySceneTest, UserDataMeansAFilledAreaOfAUserKind)
+{
+    KyScene spread(true);
+    KyPage *left = scenePage(KyPageTypeNormalPage);
+    KyPage *right = scenePage(KyPageTypeNormalPage);
+    spread.addPages(KyPageList(QList<KyPage *>{left, right}));
+    EXPECT_TRUE(spread.isEmptyOfUserData());
+    EXPECT_TRUE(spread.hasOnlyEmptyPages());
+
+    KySceneFillArea::putOn(left, false);
+    EXPECT_TRUE(spread.isEmptyOfUserData());
+    EXPECT_TRUE(spread.hasOnlyEmptyPages());
+    EXPECT_EQ(spread.areas().size(), 1);
+
+    KySceneFillArea::putOn(right, true);
+    EXPECT_FALSE(spread.isEmptyOfUserData());
+    EXPECT_FALSE(spread.hasOnlyEmptyPages());
+    EXPECT_EQ(spread.areas(KyAreaType(KyAreaTypeImageArea)).size(), 2);
+    EXPECT_TRUE(spread.areas(KyAreaType(KyAreaTypeTextArea)).isEmpty());
 }

@@ -22,6 +22,20 @@ bool KyAPMDataBase::load(const QString &path)
         return false;
     }
 
+    unsigned defaultSellingPages = 0;
+    if (root.hasAttribute(QStringLiteral("defaultSellingPages"))) {
+        bool ok = false;
+        const QString text = root.attribute(QStringLiteral("defaultSellingPages"));
+        defaultSellingPages = text.toUInt(&ok);
+        // No product has anywhere near that many pages; a larger figure is a
+        // broken file, not a wish.
+        if (!ok || defaultSellingPages > 100000) {
+            qWarning("Article catalogue %s: defaultSellingPages \"%s\" is not a page count", qPrintable(path),
+                     qPrintable(text));
+            return false;
+        }
+    }
+
     // Built aside and swapped in at the end, so a fault anywhere in the file
     // keeps the catalogue that was loaded before.
     std::vector<std::unique_ptr<KyProductAbstract>> products;
@@ -58,6 +72,7 @@ bool KyAPMDataBase::load(const QString &path)
     m_products.swap(products);
     m_byArticleId.swap(byArticleId);
     m_priceKeys.swap(priceKeys);
+    m_defaultSellingPages = defaultSellingPages;
     return true;
 }
 
@@ -69,6 +84,11 @@ bool KyAPMDataBase::loadAllProducts()
 QList<KyAPMPriceKey> KyAPMDataBase::priceKeys() const
 {
     return m_priceKeys;
+}
+
+unsigned KyAPMDataBase::defaultSellingPages() const
+{
+    return m_defaultSellingPages;
 }
 
 template <typename Predicate>

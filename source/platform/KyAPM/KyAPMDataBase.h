@@ -25,7 +25,7 @@ class KyProductAbstract;
 //
 // Catalogue file format:
 //
-//   <catalogue>
+//   <catalogue defaultSellingPages="26">
 //     <priceKey name="partner"/>
 //     <priceKey name="shop"/>
 //     <article id="1001" name="Fotobuch A4 Hardcover" productType="book_a4_hardcover"
@@ -67,6 +67,8 @@ class KyProductAbstract;
 //   model; a photo package says in "limit" how many photos it holds.
 // - Shipping is the transfer product of the article's shipping group, once
 //   per order.
+// - "defaultSellingPages" on the root is the page count a new book starts
+//   with when the product allows it (absent: 0, none).
 // - "priceKey" elements name the price lists in the order in which a project
 //   tries them.
 // - Elements of other names are skipped, so newer files still load.
@@ -88,6 +90,7 @@ public:
     bool loadAllProducts();
 
     QList<KyAPMPriceKey> priceKeys() const;
+    unsigned defaultSellingPages() const;
 
     // Null when the catalogue has no article of that id.
     const KyProductAbstract *productAbstract(const KyArticleId &articleId) const;
@@ -134,4 +137,5 @@ private:
     std::vector<std::unique_ptr<KyProductAbstract>> m_products;
     QHash<int, KyProductAbstract *> m_byArticleId;
     QList<KyAPMPriceKey> m_priceKeys;
+    unsigned m_defaultSellingPages = 0;
 };

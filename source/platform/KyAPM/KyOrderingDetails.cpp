@@ -10,3 +10,8 @@ QList<KyAPMPriceKey> KyOrderingDetails::availablePriceKeys() const
 {
     return KyAPMDataBase::instance()->priceKeys();
 }
+
+unsigned KyOrderingDetails::defaultSellingPages() const
+{
+    return KyAPMDataBase::instance()->defaultSellingPages();
+}

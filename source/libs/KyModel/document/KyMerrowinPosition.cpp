@@ -4,6 +4,7 @@
 #include "KyPage.h"
 #include "KyPageList.h"
 #include "KyScene.h"
+#include "KySizeConstraint.h"
 #include "KyXMLParser.h"
 
 #include <QDomElement>
@@ -377,6 +378,26 @@ void KyMerrowinPosition::resizeToAspectRatio(qreal ratio)
     if (!(ratio > 0) || !std::isfinite(ratio))
         return;
     d->rect.resizeToAspectRatio(ratio);
+}
+
+void KyMerrowinPosition::resize(const QSizeF &size, const KySizeConstraint &constraint)
+{
+    const QSizeF target = constraint.constrain(size);
+    if (positionFuzzyEqual(target.width(), width()) && positionFuzzyEqual(target.height(), height()))
+        return;
+    d->rect.setSize(target);
+}
+
+void KyMerrowinPosition::constrain(const KySizeConstraint &constraint)
+{
+    resize(size(), constraint);
+}
+
+KyMerrowinPosition KyMerrowinPosition::resized(const QSizeF &size, const KySizeConstraint &constraint) const
+{
+    KyMerrowinPosition result(*this);
+    result.resize(size, constraint);
+    return result;
 }
 
 void KyMerrowinPosition::tilt()

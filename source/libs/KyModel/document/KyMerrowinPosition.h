@@ -14,10 +14,17 @@
 #include <QSize>
 #include <QSizeF>
 
+class KyAreaAbstract;
+class KyAreaAbstractList;
+class KyAreaType;
 class KyCorner;
+class KyModel;
 class KyPage;
 class KyPageList;
 class KyScene;
+class KySizeConstraint;
+class KyStretchFactor;
+class QDebug;
 class QDomElement;
 
 // Where a page element lies: an unrotated rectangle turned clockwise about
@@ -33,6 +40,13 @@ public:
     KyMerrowinPosition(KyPage *page, const KyRotatedRect &rect, int zPosition = 1);
     // A point is a rectangle of 1 x 1 at the point.
     KyMerrowinPosition(KyPage *page, const QPointF &point, int zPosition = 1);
+    // The point and the rectangle are given in the area's own frame (origin
+    // at its unrotated top-left corner, turning with it). A point becomes a
+    // 1 x 1 rectangle on the area's page, unrotated; a rectangle keeps its
+    // size, is centred where its centre falls and takes the area's rotation.
+    // Without an area the position has no page.
+    KyMerrowinPosition(KyAreaAbstract *area, const QPointF &point, int zPosition = 1);
+    KyMerrowinPosition(KyAreaAbstract *area, const QRectF &rect, int zPosition = 1);
     KyMerrowinPosition(const KyMerrowinPosition &other);
     KyMerrowinPosition(KyMerrowinPosition &&other) noexcept;
     ~KyMerrowinPosition();
@@ -42,6 +56,8 @@ public:
     KyPage *page() const;
     // Null without page.
     KyScene *scene() const;
+    // Null without page.
+    KyModel *model() const;
 
     bool isValid() const;
     bool isPoint() const;
@@ -108,6 +124,17 @@ public:
     // Turns the centre about the pivot's centre and adds the angle.
     void rotateAroundPoint(const KyMerrowinPosition &pivot, const KyAngle &angle);
     void resizeToAspectRatio(qreal ratio);
+    // The constrained size with the top-left corner kept; a size equal to the
+    // current one by fuzzy comparison changes nothing.
+    void resize(const QSizeF &size, const KySizeConstraint &constraint);
+    void constrain(const KySizeConstraint &constraint);
+    KyMerrowinPosition resized(const QSizeF &size, const KySizeConstraint &constraint) const;
+    // Stretches size and/or place by the factor, never beyond the longest
+    // side an area may have on its spread. Needs a page in a spread.
+    void stretch(const KyStretchFactor &factor, bool stretchPosition, bool stretchSize);
+    // One and a half times the longer side of the spread with its bleed; 0
+    // without a spread.
+    qreal maxSideLength() const;
     // Width and height change places about the centre, in whole units.
     void tilt();
 
@@ -142,6 +169,22 @@ public:
     bool intersects(const KyScene *scene, int mode) const;
     // The pages of the own spread the position really lies on, in order.
     KyPageList pages() const;
+    // The pages an area at this position is printed on: where the spread is
+    // printed in one piece, its first page, when the position lies on some
+    // page of it.
+    KyPageList productionPages() const;
+
+    // The areas of the kinds on every page of the spread whose position with
+    // border and shadow lies on this position in a way sharing a bit with
+    // mode; empty without page or spread.
+    KyAreaAbstractList areas(const KyAreaType &type, int mode) const;
+    // The topmost area of the kinds really lying on this position, or null.
+    KyAreaAbstract *area(const KyAreaType &type) const;
+    // The photo areas really lying on this position, bottom first.
+    KyAreaAbstractList imageAreas() const;
+
+    // "rect: (center: x,y) - (size: wxh), z: z . rotation r. Page=n".
+    QString toString() const;
 
     // Appends the element "position" to parent.
     void toXml(QDomElement &parent) const;
@@ -157,3 +200,5 @@ private:
 
     KySharedRecord<KyMerrowinPositionImpl> d;
 };
+
+KYMODEL_EXPORT QDebug operator<<(QDebug debug, const KyMerrowinPosition &position);

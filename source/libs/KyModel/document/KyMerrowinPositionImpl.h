@@ -33,6 +33,10 @@ public:
     static qreal intersectionArea(const KyMerrowinPosition &area, const KyMerrowinPosition &page);
     static QRectF positionRectWithSpineOffset(const KyMerrowinPosition &page, qreal halfSpine);
     static qreal spineOffsetForPage(const KyMerrowinPosition &page);
+    // On table calendars, whose two pages lie one above the other: the area
+    // reaches the page only within the bleed across the seam. Both positions
+    // come normalized; P is a whole page.
+    static bool areaIntersectsBleedOfOtherPageOnly(const KyMerrowinPosition &area, const KyMerrowinPosition &page);
 
     KyPage *page = nullptr;
     KyRotatedRect rect;

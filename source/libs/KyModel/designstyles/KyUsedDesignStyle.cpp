@@ -1,0 +1,6 @@
+#include "KyUsedDesignStyle.h"
+
+KyUsedDesignStyle::KyUsedDesignStyle(const KyDesignElementID &designElementId)
+    : m_designElementId(designElementId)
+{
+}

@@ -1,0 +1,8 @@
+#include "KyMemento.h"
+
+KyMemento::~KyMemento() = default;
+
+bool KyMemento::isPage() const
+{
+    return false;
+}

@@ -1,0 +1,508 @@
+#include "KyModelTestDocument.h"
+
+#include "KyAreaAbstractList.h"
+#include "KyDateRange.h"
+#include "KyPageNamingStyle.h"
+#include "KyScene.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace KyModelFixtures;
+
+namespace {
+
+// Catalogue articles of the page tests: the same horizontal book (3000 x 2000,
+// bleed 30, safety margin 40, fold margin 60) bound lay-flat and glued, a
+// vertical kids' book (2000 x 2000) and an annual calendar of two sheets per
+// month.
+enum : int {
+    LayFlatBook = 7101,
+    GluedBook = 7102,
+    KidsBook = 7103,
+    AnnualCalendar = 7104,
+    DuplexCalendar = 1007,
+};
+
+// A document whose calendar period and change count the tests can see.
+class PageTestModel : public TestModel
+{
+public:
+    using TestModel::TestModel;
+
+    KyDateRange dateRange() override { return m_range; }
+    void changed(KyScene *scene) override
+    {
+        ++changes;
+        lastChangedScene = scene;
+        TestModel::changed(scene);
+    }
+
+    KyDateRange m_range;
+    int changes = 0;
+    KyScene *lastChangedScene = nullptr;
+};
+
+// Opens the page's protected members to the tests.
+class OpenPage : public KyPage
+{
+public:
+    using KyPage::KyPage;
+    using KyPage::emitAreasPositionsChanged;
+    using KyPage::rectToAssisLines;
+
+    KyPageType allowed = KyPageType(KyPageTypeAll);
+
+protected:
+    KyPageType validPageTypes() const override { return allowed; }
+};
+
+class KyPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(useTestCatalogue()); }
+
+    void build(int articleId, const QList<KyPageTypeEnum> &types)
+    {
+        m_model = std::make_unique<PageTestModel>(article(articleId), QFileInfo(),
+                                                  KyModelLoadMode(KyModelLoadModeNormal));
+        KyPageList pages;
+        for (KyPageTypeEnum type : types)
+            pages.append(new OpenPage(m_model.get(), KyPageType(type)));
+        m_model->appendPages(pages);
+        m_pages = m_model->pages();
+        ASSERT_EQ(m_pages.size(), types.size());
+    }
+
+    void buildNormalPages(int articleId, int count)
+    {
+        QList<KyPageTypeEnum> types;
+        for (int i = 0; i < count; ++i)
+            types.append(KyPageTypeNormalPage);
+        build(articleId, types);
+    }
+
+    OpenPage *page(int index) const { return static_cast<OpenPage *>(m_pages.at(index)); }
+
+    std::unique_ptr<PageTestModel> m_model;
+    KyPageList m_pages;
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ geometry
+
+TEST_F(KyPageTest, SizeComesFromTheArticleWithItsBleed)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(LayFlatBook, 2));
+    const KyPage *left = page(0);
+
+    EXPECT_EQ(left->usableSize(), QSize(3000, 2000));
+    EXPECT_EQ(left->bleedMargins(), KyMargins(30, 30));
+    EXPECT_EQ(left->totalSize(), QSize(3060, 2060));
+    EXPECT_EQ(left->bleedingOffset(), QPoint(30, 30));
+    EXPECT_EQ(left->safetyMargin(), 40);
+}
+
+TEST_F(KyPageTest, CachedSizeFollowsArticleAndPageType)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(LayFlatBook, 2));
+    OpenPage *left = page(0);
+    ASSERT_EQ(left->usableSize(), QSize(3000, 2000));
+
+    // A new article is a new document revision.
+    m_model->setArticle(article(KidsBook));
+    EXPECT_EQ(left->usableSize(), QSize(2000, 2000));
+
+    // A new page type is looked up anew although the document's revision
+    // stays: the size depends on the type.
+    const QSize before = left->usableSize();
+    left->setPageType(KyPageType(KyPageTypeEmptyPage));
+    const KyPageSizeSpec expected
+        = m_model->article().pageSizeSpec(KyPageSizeKey(left->pageContext(), 0));
+    EXPECT_EQ(left->pageSizeSpec(), expected);
+    EXPECT_NE(expected.usableSize(), before) << "the fixture must tell the two sizes apart";
+}
+
+namespace {
+
+struct SafetyCase
+{
+    const char *name;
+    int articleId;
+    int pageCount;
+    int pageIndex;
+    bool safety;
+    QRectF expected;
+};
+
+// Horizontal books of 3000 x 2000: the right page starts at x = 3000. The
+// kids' book is vertical, 2000 x 2000: the bottom page starts at y = 2000.
+const SafetyCase kSafetyCases[] = {
+    {"layFlatLeftReachesTheFold", LayFlatBook, 2, 0, true, QRectF(40, 40, 2960, 1920)},
+    {"layFlatRightReachesTheFold", LayFlatBook, 2, 1, true, QRectF(3000, 40, 2960, 1920)},
+    {"gluedLeftStopsAtTheFoldMargin", GluedBook, 2, 0, true, QRectF(40, 40, 2900, 1920)},
+    {"gluedRightStopsAtTheFoldMargin", GluedBook, 2, 1, true, QRectF(3060, 40, 2900, 1920)},
+    {"onePageSpreadKeepsAllMargins", GluedBook, 3, 2, true, QRectF(40, 40, 2920, 1920)},
+    {"verticalTopStopsAboveTheFold", KidsBook, 2, 0, true, QRectF(40, 40, 1920, 1900)},
+    {"verticalBottomStartsBelowTheFold", KidsBook, 2, 1, true, QRectF(40, 2060, 1920, 1900)},
+    {"bleedGrowsOnAllSidesOnTheLeft", GluedBook, 2, 0, false, QRectF(-30, -30, 3060, 2060)},
+    {"bleedGrowsOnAllSidesOnTheRight", LayFlatBook, 2, 1, false, QRectF(2970, -30, 3060, 2060)},
+};
+
+class KyPageSafetyRectTest : public KyPageTest, public ::testing::WithParamInterface<SafetyCase>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageSafetyRectTest, RectangleInSceneCoordinates)
+{
+    const SafetyCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(c.articleId, c.pageCount));
+    const QList<QRectF> rects = page(c.pageIndex)->safetyRects(c.safety);
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_EQ(rects.first(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KyPageSafetyRectTest, ::testing::ValuesIn(kSafetyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KyPageTest, PagesWithoutGuidesHaveNoSafetyRects)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    for (KyPageTypeEnum type : {KyPageTypeSpine, KyPageTypeEmptyPage, KyPageTypeCalendarCoverBack,
+                                KyPageTypeSlipcaseEmptySpine}) {
+        page(0)->setPageType(KyPageType(type));
+        EXPECT_TRUE(page(0)->safetyRects(true).isEmpty()) << "type " << int(type);
+        EXPECT_TRUE(page(0)->assistLines(false).isEmpty()) << "type " << int(type);
+    }
+}
+
+TEST_F(KyPageTest, AssistLinesFollowTheRectangleEdges)
+{
+    OpenPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 50));
+    const QRectF rect(10, 20, 30, 40);
+    EXPECT_EQ(detached.rectToAssisLines(rect),
+              (QList<QLineF>{QLineF(10, 20, 40, 20), QLineF(10, 20, 10, 60), QLineF(10, 60, 40, 60),
+                             QLineF(40, 20, 40, 60)}));
+    EXPECT_EQ(detached.rectToAssisLines(QRectF(10, 20, 30, 0)), (QList<QLineF>{QLineF(10, 20, 40, 20)}));
+    EXPECT_EQ(detached.rectToAssisLines(QRectF(10, 20, 0, 30)), (QList<QLineF>{QLineF(10, 20, 10, 50)}));
+    EXPECT_TRUE(detached.rectToAssisLines(QRectF(10, 20, 0, 0)).isEmpty());
+
+    EXPECT_EQ(detached.assistLines(false), detached.rectToAssisLines(QRectF(0, 0, 100, 50)));
+}
+
+TEST_F(KyPageTest, SidesOfTheSpreadAndAlignment)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 3));
+    EXPECT_TRUE(page(0)->isLeftPage());
+    EXPECT_FALSE(page(0)->isRightPage());
+    EXPECT_TRUE(page(1)->isRightPage());
+    EXPECT_TRUE(page(1)->isLastPage());
+    EXPECT_TRUE(page(2)->isLeftPage()) << "alone on its spread";
+    EXPECT_TRUE(page(0)->hasPageAlignment(KyPageAlignmentLeft));
+    EXPECT_TRUE(page(1)->hasPageAlignment(KyPageAlignmentRight));
+    EXPECT_EQ(page(1)->pageContext(), KyPageContext(KyPageType(KyPageTypeNormalPage), KyPageAlignmentRight));
+
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_EQ(detached.pageAlignment(), KyPageAlignment(KyPageAlignmentFullPage));
+    EXPECT_FALSE(detached.isLeftPage());
+    EXPECT_EQ(detached.usableSize(), QSize(100, 100));
+    EXPECT_EQ(detached.pageIndex(), -1);
+    EXPECT_EQ(detached.indexInScene(), -1);
+}
+
+// ------------------------------------------------------------------- numbers
+
+TEST_F(KyPageTest, KidsBookCountsOneLowerAndTheFirstPageLast)
+{
+    ASSERT_NO_FATAL_FAILURE(build(KidsBook, {KyPageTypeEmptyPage, KyPageTypeNormalPage, KyPageTypeNormalPage,
+                                             KyPageTypeNormalPage, KyPageTypeNormalPage, KyPageTypeNormalPage}));
+    ASSERT_EQ(m_model->pageNamingStyle(), KyPageNamingStyle(KyPageNamingStyleKidsBook));
+
+    EXPECT_EQ(page(0)->visiblePageNumber(), 0);
+    EXPECT_EQ(page(0)->userVisiblePageNumber(), 0) << "a page without number gets none, not -1";
+    EXPECT_EQ(page(1)->visiblePageNumber(), 1);
+    EXPECT_EQ(page(1)->userVisiblePageNumber(), int(m_model->countPages()));
+    EXPECT_EQ(page(5)->visiblePageNumber(), 5);
+    EXPECT_EQ(page(5)->userVisiblePageNumber(), 4);
+}
+
+TEST_F(KyPageTest, OtherBooksShowTheVisibleNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 4));
+    EXPECT_EQ(page(0)->userVisiblePageNumber(), 1);
+    EXPECT_EQ(page(3)->userVisiblePageNumber(), 4);
+    EXPECT_EQ(page(3)->pageIndex(), 3);
+    EXPECT_EQ(page(3)->indexInScene(), 1);
+}
+
+TEST_F(KyPageTest, SubProductsOfACardSet)
+{
+    // Two cards of twelve pages each, on two story boards.
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(CardArticle, 14));
+    ASSERT_TRUE(m_model->useTwoStoryBoards());
+
+    EXPECT_EQ(page(13)->offsetInVarioProduct(), 1);
+    EXPECT_EQ(page(7)->offsetInVarioProduct(), 7);
+    EXPECT_TRUE(page(11)->isLastPageInProduct());
+    EXPECT_FALSE(page(12)->isLastPageInProduct());
+
+    // Without a document there is no product to end.
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_FALSE(detached.isLastPageInProduct());
+    EXPECT_EQ(detached.offsetInVarioProduct(), -1);
+}
+
+TEST_F(KyPageTest, InsertionStrategyZeroMeansOne)
+{
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_EQ(detached.autoDetectInsertionStrategy(0), 1);
+    EXPECT_EQ(detached.autoDetectInsertionStrategy(4), 4);
+}
+
+namespace {
+
+struct RelevanceCase
+{
+    const char *name;
+    KyTemplateInsertionStrategy strategy;
+    int n;
+    // Of the pages of a glued book of three normal pages: a spread of two,
+    // then one page alone.
+    QList<bool> relevant;
+};
+
+const RelevanceCase kRelevanceCases[] = {
+    {"normalPages", 2, 0, {true, true, true}},
+    {"leftPages", 3, 0, {true, false, true}},
+    {"rightPages", 4, 0, {false, true, false}},
+    {"topPagesOfAHorizontalBook", 5, 0, {false, false, false}},
+    {"bottomPagesAndPagesAlone", 6, 0, {false, false, true}},
+    {"secondPageOfTheFirstSpread", 7, 1, {false, true, false}},
+    {"coversAndSpine", 9, 0, {false, false, false}},
+    {"positionInTheProduct", 10, 2, {false, false, true}},
+    {"anyOtherStrategy", 1, 0, {true, true, true}},
+};
+
+class KyPageRelevanceTest : public KyPageTest, public ::testing::WithParamInterface<RelevanceCase>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageRelevanceTest, PagesATemplateGoesTo)
+{
+    const RelevanceCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 3));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(page(i)->isRelevantPage(c.strategy, c.n), c.relevant.at(i)) << "page " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KyPageRelevanceTest, ::testing::ValuesIn(kRelevanceCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KyPageTest, CoverStrategyTakesFullCoverAndSpine)
+{
+    for (KyPageTypeEnum type : {KyPageTypeFullCover, KyPageTypeSpine}) {
+        const KyPage detached(KyPageType(type), QSize(100, 100));
+        EXPECT_TRUE(detached.isRelevantPage(9, 0));
+        EXPECT_FALSE(detached.isRelevantPage(2, 0));
+    }
+}
+
+// --------------------------------------------------------------------- dates
+
+TEST_F(KyPageTest, DuplexCalendarTurnsAMonthEveryTwoPages)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(DuplexCalendar, 6));
+    ASSERT_TRUE(m_model->article().isDuplex());
+    m_model->m_range = KyDateRange(QDate(2027, 1, 1), QDate(2027, 12, 31));
+
+    EXPECT_EQ(page(0)->startDateOfCalendar(), QDate(2027, 1, 1));
+    EXPECT_EQ(page(1)->startDate(), QDate(2027, 1, 1)) << "the shift rounds down below zero";
+    EXPECT_EQ(page(2)->startDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(page(3)->startDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(page(4)->startDate(), QDate(2027, 2, 1));
+    EXPECT_EQ(page(5)->startDate(), QDate(2027, 2, 1));
+}
+
+TEST_F(KyPageTest, AnnualCalendarShowsTheSecondHalfYearBehindTheFirstSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(AnnualCalendar, 4));
+    ASSERT_TRUE(m_model->article().isDuplex());
+    m_model->m_range = KyDateRange(QDate(2027, 1, 1), QDate(2027, 12, 31));
+
+    EXPECT_EQ(page(1)->startDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(page(2)->startDate(), QDate(2027, 7, 1));
+    EXPECT_EQ(page(3)->startDate(), QDate(2027, 7, 1));
+}
+
+// ------------------------------------------------------ production rendering
+
+namespace {
+
+struct RenderCase
+{
+    const char *name;
+    KyPageTypeEnum type;
+    // A detached page is aligned "fullpage", never "left".
+    bool rendered;
+};
+
+const RenderCase kRenderCases[] = {
+    {"normalPage", KyPageTypeNormalPage, true},
+    {"emptyPage", KyPageTypeEmptyPage, false},
+    {"calendarBackCover", KyPageTypeCalendarCoverBack, false},
+    {"emptySlipcaseSpine", KyPageTypeSlipcaseEmptySpine, false},
+    {"spreadRenderedFromItsLeftPageOnly", KyPageTypeFullCover, false},
+};
+
+class KyPageRenderingTest : public ::testing::TestWithParam<RenderCase>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageRenderingTest, PageRenderedForProduction)
+{
+    const KyPage detached(KyPageType(GetParam().type), QSize(100, 100));
+    EXPECT_EQ(detached.pageShouldBeRendered(), GetParam().rendered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KyPageRenderingTest, ::testing::ValuesIn(kRenderCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KyPageTest, LeftPageOfACoverSpreadIsRendered)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    page(0)->setPageType(KyPageType(KyPageTypeFullCover));
+    page(1)->setPageType(KyPageType(KyPageTypeFullCover));
+    ASSERT_EQ(page(0)->productionRenderingRule(), KyProductionRenderingWithSpread);
+    EXPECT_TRUE(page(0)->pageShouldBeRendered());
+    EXPECT_FALSE(page(1)->pageShouldBeRendered());
+}
+
+// ------------------------------------------------------------- page type
+
+TEST_F(KyPageTest, PageTypeChangesOnlyToAnAllowedNewType)
+{
+    OpenPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    detached.allowed = KyPageType(KyPageTypeEnum(KyPageTypeNormalPage | KyPageTypeEmptyPage));
+    QSignalSpy spy(&detached, &KyPage::propertiesChanged);
+
+    detached.setPageType(KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(spy.count(), 0) << "the same type again";
+    detached.setPageType(KyPageType(KyPageTypeFullCover));
+    EXPECT_EQ(spy.count(), 0) << "not among the allowed types";
+    EXPECT_TRUE(detached.isType(KyPageTypeNormalPage));
+
+    detached.setPageType(KyPageType(KyPageTypeEmptyPage));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.first().first().value<KyPage *>(), &detached);
+    EXPECT_TRUE(detached.isType(KyPageTypeEmptyPage));
+}
+
+// ---------------------------------------------------------- change forwarding
+
+TEST_F(KyPageTest, BurstOfPositionChangesIsAnnouncedOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    OpenPage *left = page(0);
+    QSignalSpy spy(left, &KyPage::areasPositionsChanged);
+    const int before = m_model->changes;
+
+    for (int i = 0; i < 10; ++i)
+        left->emitAreasPositionsChanged();
+
+    EXPECT_EQ(m_model->changes - before, 10) << "the document hears every change";
+    EXPECT_EQ(m_model->lastChangedScene, left->scene());
+    EXPECT_EQ(spy.count(), 0) << "not before the burst is over";
+    ASSERT_TRUE(spy.wait(2000));
+    QTest::qWait(400);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(KyPageTest, ImmediatePositionAnnouncementSkipsTheThrottle)
+{
+    OpenPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    QSignalSpy spy(&detached, &KyPage::areasPositionsChanged);
+    detached.emitAreasPositionsChangedInternal();
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// ---------------------------------------------------------- editing permissions
+
+TEST_F(KyPageTest, PageOutsideASpreadGrantsNothing)
+{
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_EQ(detached.abilities(KyAreaAbilityAll), KyAreaAbility(KyAreaAbilityNone));
+    EXPECT_FALSE(detached.modificationAllowed(KyAreaAbilityMove));
+    EXPECT_FALSE(detached.canCreateAreas(KyAreaTypeTextArea));
+    EXPECT_TRUE(detached.editingAllowed());
+}
+
+namespace {
+
+struct CreateCase
+{
+    const char *name;
+    KyPageTypeEnum type;
+    int allowed;
+};
+
+const CreateCase kCreateCases[] = {
+    {"normalPage", KyPageTypeNormalPage, KyAreaTypeUsableArea},
+    {"emptyPage", KyPageTypeEmptyPage, KyAreaTypeNone},
+    {"linenCover", KyPageTypeCromoLinen, KyAreaTypeTextArea | KyAreaTypeClipartArea},
+    {"leatherCover", KyPageTypeLeather, KyAreaTypeTextArea | KyAreaTypeClipartArea},
+};
+
+class KyPageCreateTest : public ::testing::TestWithParam<CreateCase>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageCreateTest, KindsOfAreaTheUserMayCreate)
+{
+    const KyPage detached(KyPageType(GetParam().type), QSize(100, 100));
+    EXPECT_EQ(int(detached.areasTypesAllowedForCreate().value()), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KyPageCreateTest, ::testing::ValuesIn(kCreateCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KyPageTest, SpineFollowsTheLeftPageOfItsSpread)
+{
+    KyScene scene(true);
+    auto *front = new KyPage(KyPageType(KyPageTypeCromoLinen), QSize(2000, 1500));
+    auto *spine = new KyPage(KyPageType(KyPageTypeSpine), QSize(100, 1500));
+    auto *back = new KyPage(KyPageType(KyPageTypeCromoLinen), QSize(2000, 1500));
+    scene.addPages(KyPageList({front, spine, back}));
+    EXPECT_EQ(int(spine->areasTypesAllowedForCreate().value()), KyAreaTypeTextArea | KyAreaTypeClipartArea);
+
+    const KyPage alone(KyPageType(KyPageTypeSpine), QSize(100, 1500));
+    EXPECT_EQ(int(alone.areasTypesAllowedForCreate().value()), int(KyAreaTypeUsableArea));
+}
+
+TEST_F(KyPageTest, CoversAndEmptyPagesStayInPlace)
+{
+    for (KyPageTypeEnum type : {KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeEmptyPage,
+                                KyPageTypeSlipcaseFrontCover}) {
+        EXPECT_TRUE(KyPage(KyPageType(type), QSize(100, 100)).isUnMovable());
+    }
+    EXPECT_FALSE(KyPage(KyPageType(KyPageTypeNormalPage), QSize(100, 100)).isUnMovable());
+}
+
+TEST_F(KyPageTest, DragWithoutPhotosIsRefused)
+{
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    QMimeData empty;
+    EXPECT_FALSE(detached.canAcceptThisFotoList(&empty, KyAreaAbstractList()));
+    EXPECT_FALSE(detached.canAcceptThisFotoList(nullptr, KyAreaAbstractList()));
+}

@@ -153,8 +153,7 @@ bool KyAreaAbstract::mayBeDeletedNow() const
 bool KyAreaAbstract::hasContentFilterStatus(KyAreaContentFilterStatus status) const
 {
     const bool empty = isEmpty();
-    return ((status & KyAreaContentFilterStatusEmpty) && empty)
-        || ((status & KyAreaContentFilterStatusFilled) && !empty);
+    return (status.selectsEmpty() && empty) || (status.selectsFilled() && !empty);
 }
 
 // ---- where the area lives

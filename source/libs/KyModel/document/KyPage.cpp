@@ -176,6 +176,9 @@ KyPage::~KyPage()
     qDeleteAll(areas);
     delete m_background;
     m_background = nullptr;
+    // A surrounding item that never found a scene belongs to no one else.
+    if (m_surroundingItem && !m_surroundingItem->scene())
+        delete m_surroundingItem.data();
 }
 
 // ---------------------------------------------------------------- identity
@@ -313,18 +316,26 @@ void KyPage::addSpotColorForegroundToScene()
 {
     if (!m_scene || m_spotColorForeground || m_scene->leftPage() != this)
         return;
-    m_spotColorForeground
-        = new KyGraphicsSpotColor(m_scene->group(KySceneGroupTypeSpotColorForeground), kyPageTemplateContent4);
-    m_spotColorForeground->setVisible(true);
+    m_spotColorForeground = createSpotColorItem(KySceneGroupTypeSpotColorForeground, kyPageTemplateContent4);
 }
 
 void KyPage::addSpotColorBackgroundToScene()
 {
     if (!m_scene || m_spotColorBackground || m_scene->leftPage() != this)
         return;
-    m_spotColorBackground = new KyGraphicsSpotColor(m_scene->group(KySceneGroupTypeSpotColorBackground),
-                                                    kyPageTemplateContentBackground);
-    m_spotColorBackground->setVisible(true);
+    m_spotColorBackground
+        = createSpotColorItem(KySceneGroupTypeSpotColorBackground, kyPageTemplateContentBackground);
+}
+
+KyGraphicsSpotColor *KyPage::createSpotColorItem(int groupType, int templateLayer)
+{
+    KyGraphicsGroup *group = m_scene->group(KySceneGroupType(groupType));
+    auto *item = new KyGraphicsSpotColor(group, templateLayer);
+    // Without its layer the item still goes to the scene, which then owns it.
+    if (!item->scene())
+        m_scene->addItem(item);
+    item->setVisible(true);
+    return item;
 }
 
 void KyPage::addSurroundingToScene()

@@ -365,6 +365,8 @@ void KyScene::rearrangeGraphicsScene()
 
 void KyScene::prepareForEditorRendering()
 {
+    // Only text areas show a cursor, and they bring their own items; the
+    // spread itself has nothing to switch back on.
 }
 
 void KyScene::prepareForPdfRendering()

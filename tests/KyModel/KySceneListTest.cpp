@@ -239,6 +239,23 @@ TEST(KySceneListTest, RemovingPagesKeepsEmptiedSpreadsAliveAndThePagesUndeleted)
         EXPECT_EQ(page->scene(), nullptr);
 }
 
+TEST(KySceneListTest, RemovingAPageUnlistsThePageThatLeftItsSpread)
+{
+    KySceneList list(true, false);
+    QList<KyPage *> pages{newPage(), newPage(), newPage(KyPageTypeSpine)};
+    list.appendPages(KyPageList(pages));
+    // The late spine joined the first spread but stands last in the list.
+    ASSERT_EQ(list.sceneAt(0)->pages(), KyPageList(QList<KyPage *>{pages.at(0), pages.at(2)}));
+
+    list.removePages(1);
+    std::unique_ptr<KyPage> removed(pages.at(1));
+
+    EXPECT_EQ(list.pages(), KyPageList(QList<KyPage *>{pages.at(0), pages.at(2)}));
+    EXPECT_EQ(list.countScenes(), 1);
+    EXPECT_EQ(removed->scene(), nullptr);
+    EXPECT_TRUE(list.containsPage(pages.at(2)));
+}
+
 TEST(KySceneListTest, DestroyingTheListDeletesEverySpreadAndThePagesTheyHold)
 {
     QPointer<KyScene> spread;

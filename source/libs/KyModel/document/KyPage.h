@@ -21,6 +21,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 
@@ -242,6 +243,7 @@ private:
     // A tilt request that met a page twice on its way along the redirects
     // stops there instead of going round for ever.
     void setUserTilt(const KyAngle &angle, QList<const KyPage *> &visited);
+    KyGraphicsSpotColor *createSpotColorItem(int groupType, int templateLayer);
     // How far content must keep from the fold of the spread.
     int foldMargin() const;
     // Template questions go to the background area, which holds the page's
@@ -256,9 +258,11 @@ private:
     // area is not among them.
     KyAreaAbstractList m_areas;
     KyPageType m_type;
-    KyGraphicsSurrounding *m_surroundingItem = nullptr;
-    KyGraphicsSpotColor *m_spotColorForeground = nullptr;
-    KyGraphicsSpotColor *m_spotColorBackground = nullptr;
+    // The scene owns these items once they are in it and may delete them
+    // with itself; the guards then read null.
+    QPointer<KyGraphicsSurrounding> m_surroundingItem;
+    QPointer<KyGraphicsSpotColor> m_spotColorForeground;
+    QPointer<KyGraphicsSpotColor> m_spotColorBackground;
     KyScene *m_scene = nullptr;
     KyAngle m_tilt;
     KySignalThrottler *m_positionThrottle = nullptr;
@@ -291,10 +295,9 @@ public:
     KyAreaAbstractList intersectingAreas(int mode, const KyAreaType &type) const;
     // Those lying on this page; when there are none, those of the spread.
     KyAreaAbstractList findSomeAreas(const KyAreaType &type) const;
-    // The status is a content filter mask: 1 empty areas, 2 filled ones.
-    KyAreaAbstract *firstArea(const KyAreaType &type, int status) const;
+    KyAreaAbstract *firstArea(const KyAreaType &type, KyAreaContentFilterStatus status) const;
 
-    bool hasArea(const KyAreaType &type, int status) const;
+    bool hasArea(const KyAreaType &type, KyAreaContentFilterStatus status) const;
     bool hasContentOfType(const KyAreaType &type) const;
     bool hasImageBackground() const;
     // A page showing an image background is never empty.

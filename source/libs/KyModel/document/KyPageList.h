@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyAreaContentFilterStatus.h"
 #include "KyAreaIntersect.h"
 #include "KyAreaType.h"
 #include "KyPageAlignment.h"
@@ -11,15 +12,10 @@
 
 class KyAreaAbstract;
 class KyAreaAbstractList;
-class KyAreaContentFilterStatus;
-class KyDesignStyle;
 class KyFotoList;
 class KyIntRange;
 class KyPage;
-class KyPriceClassSet;
 class KyScene;
-class KyTemplateLayerType;
-class KyTemplateList;
 
 // Any other value leaves a list unsorted.
 enum KyPageListSortingCriterium {
@@ -70,7 +66,6 @@ public:
     // A null range keeps every page.
     KyPageList filterPageNumbers(const KyIntRange &visibleNumbers) const;
     KyPageList filterAwayHalfScenes() const;
-    KyPageList pagesWithSpotColorAllowed() const;
     // The pages a template insertion with the strategy, started on the
     // page, goes to. An unknown strategy falls back to the page alone.
     KyPageList relevantPages(KyTemplateInsertionStrategy strategy, KyPage *page, int n) const;
@@ -87,7 +82,6 @@ public:
 
     // Areas on the pages. The unions come from hash sets: no defined order.
     KyAreaAbstractList areas(const KyAreaType &type) const;
-    KyAreaAbstractList backgroundAreas() const;
     // In order of first appearance.
     KyAreaAbstractList intersectingAreas(KyAreaIntersect mask) const;
     // From the page onwards; spreads that start on a left page contribute
@@ -106,14 +100,9 @@ public:
     bool hasImageBackground() const;
     bool hasUnMovablePages() const;
     bool isHere(const KyFotoList &fotos) const;
-    bool hasDesignContent(const KyTemplateLayerType &layers) const;
-    bool hasOnlyWhiteBackground() const;
-    bool hasSingleSidedBackgroundTemplate() const;
     // True for a spread without pages.
     bool containsSceneFully(KyScene *scene) const;
     bool containsPageWithProductionPageNumber(int number) const;
-    // Renders each spread of the list at most twice.
-    bool hasVisibleSpotColor() const;
 
     // 1-based among the "normal" pages of this list; 0 for any other page
     // and for a page not in the list.
@@ -125,19 +114,12 @@ public:
 
     // No defined order.
     QList<KyScene *> scenes() const;
-    KyTemplateList allTemplates() const;
     // A photo used on two pages occurs twice.
     KyFotoList usedFotos() const;
-    // No defined order.
-    KyPriceClassSet frameConstructionPriceClasses() const;
-    // The empty style when no page's style costs anything.
-    KyDesignStyle mostExpensiveDesignStyle() const;
 
     void updateBackgroundAreas();
     void updateSurroundings();
 
 private:
-    KyPageList filterPagesWithSpotColorBackground() const;
     static KyAreaAbstractList areasOnPage(KyPage *page, KyAreaContentFilterStatus status, const KyAreaType &type);
-    bool hasVisibleSpotColorInternal(bool backgroundPass) const;
 };

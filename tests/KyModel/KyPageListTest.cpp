@@ -1,7 +1,5 @@
+#include "KyPageKindsSupport.h"
 #include "KyPageList.h"
-#include "KyPageNormalCover.h"
-#include "KyPageRegular.h"
-#include "KyPageSlipcaseCover.h"
 #include "KyScene.h"
 #include "KyTestSupport.h"
 
@@ -21,14 +19,7 @@ class DetachedPages
 public:
     KyPage *add(KyPageTypeEnum type)
     {
-        const KyPageType pageType(type);
-        KyPage *page = nullptr;
-        if (pageType.matches(KyPageType(KyPageTypeSlipcasePages)))
-            page = new KyPageSlipcaseCover(nullptr, pageType);
-        else if (pageType.matches(KyPageType(KyPageTypeCover)))
-            page = new KyPageNormalCover(nullptr, pageType);
-        else
-            page = new KyPageRegular(nullptr, pageType);
+        KyPage *page = KyPageKindsSupport::newPageOfKind(nullptr, type);
         m_pages.emplace_back(page);
         return page;
     }

@@ -1,7 +1,7 @@
 #include "KyMementoPage.h"
 #include "KyMementoPageListModel.h"
 #include "KyPage.h"
-#include "KySceneFillArea.h"
+#include "KySceneTestAreas.h"
 #include "KyPageList.h"
 #include "KyScene.h"
 #include "KySceneList.h"
@@ -146,7 +146,7 @@ private:
         // have filled and empty spreads to sort.
         for (KyPage *page : pages) {
             if (page->scene() && pick(3) == 0)
-                KySceneFillArea::putOn(page, pick(4) != 0);
+                putSceneTestArea(page, pick(4) != 0);
         }
     }
 
@@ -169,6 +169,8 @@ private:
         KyScene *target = m_list->sceneAt(pick(count + 1));
         m_list->moveScene(scene, target);
         m_moved = scene && target && m_list->indexOfScene(scene) >= 0;
+        if (m_moved && scene != target)
+            ++moves;
     }
 
     void snapshotOrRestore()
@@ -179,10 +181,14 @@ private:
             return;
         }
         m_list->setMemento(m_snapshot.get());
+        ++restores;
         EXPECT_EQ(m_list->pages(), m_snapshotPages);
     }
 
 public:
+    int restores = 0;
+    int moves = 0;
+
     bool takeMoved()
     {
         const bool moved = m_moved;
@@ -217,6 +223,9 @@ TEST(KySceneListStressTest, RandomEditsKeepPagesAndSpreadsConsistent)
             return;
         most = std::max(most, stress.countPages());
     }
-    // The run must have built up real documents, not stayed near empty.
+    // The run must have built up real documents, not stayed near empty, and
+    // have moved and restored often.
     EXPECT_GT(most, 20);
+    EXPECT_GT(stress.moves, 100);
+    EXPECT_GT(stress.restores, 100);
 }

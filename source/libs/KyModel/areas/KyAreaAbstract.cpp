@@ -2,7 +2,6 @@
 
 #include "KyAngle.h"
 #include "KyArticle.h"
-#include "KyAreaDescription.h"
 #include "KyBorderConfig.h"
 #include "KyDistance.h"
 #include "KyDistanceRange.h"
@@ -14,6 +13,7 @@
 #include "KyGraphicsItemBorder.h"
 #include "KyJigKey.h"
 #include "KyMementoArea.h"
+#include "KyModel.h"
 #include "KyPage.h"
 #include "KyPageList.h"
 #include "KyQualityCheckerKey.h"
@@ -22,7 +22,9 @@
 #include "KyScene.h"
 #include "KyShadowConfig.h"
 #include "KySignalThrottler.h"
+#include "KySizeConstraint.h"
 #include "KySpotColor.h"
+#include "KyStretchFactor.h"
 
 #include <QDebug>
 #include <QGraphicsObject>
@@ -66,6 +68,20 @@ bool areaFuzzyEqualRect(const QRectF &a, const QRectF &b)
         && areaFuzzyEqual(a.height(), b.height());
 }
 
+// Aligns a position with a page turned by angle: a quarter or half turn of
+// page and area together is absorbed into the rectangle, so the area keeps
+// its orientation on screen. Other sums stay as they are.
+void areaAbsorbSceneRotation(KyMerrowinPosition &position, const KyAngle &angle)
+{
+    const KyAngle sum = angle + position.rotation();
+    if (sum.isOrthogonal()) {
+        position.tilt();
+        position.rotateBy(-sum);
+    } else if (sum.degrees() == 180) {
+        position.rotateBy(-sum);
+    }
+}
+
 } // namespace
 
 quint32 KyAreaAbstract::myStaticNextId = 0;
@@ -84,7 +100,8 @@ KyAreaAbstract::KyAreaAbstract(const KyMerrowinPosition &position, const KyAreaA
                                                             AreaSignalThrottleMs);
     // A kind may keep its position elsewhere; the base asks it like any caller
     // would. Spot-colour-only spreads print every element with spot colour.
-    m_decoration.setApplySpotColor(false);
+    KyScene *spread = this->position().scene();
+    m_decoration.setApplySpotColor(spread && spread->isSpotColorOnly());
 }
 
 KyAreaAbstract::~KyAreaAbstract() = default;
@@ -94,6 +111,8 @@ KyAreaAbstract::~KyAreaAbstract() = default;
 KyAreaAbility KyAreaAbstract::abilities(const KyAreaAbility &constraints) const
 {
     KyAreaAbility own = ownAbilities();
+    if (KyPage *onPage = position().normalized().page())
+        own &= onPage->abilities(constraints);
     // Spot colour is printed opaque: an area carrying it cannot be made
     // transparent.
     if (constraints.matches(KyAreaAbilityHaveTransparency) && containsSpotColor())
@@ -147,6 +166,9 @@ bool KyAreaAbstract::mayBeDeletedNow() const
         return false;
     if (!isEmpty() && !isType(FreelyDeletableKinds) && hasAbility(KyAreaAbilityEnableContentChange))
         return false;
+    KyScene *spread = position().scene();
+    if (spread && spread->hasLockedPages())
+        return isType(DeletableOnLockedPagesKinds);
     return true;
 }
 
@@ -165,7 +187,7 @@ KyPage *KyAreaAbstract::page() const
 
 KyModel *KyAreaAbstract::model() const
 {
-    return nullptr;
+    return position().model();
 }
 
 KyScene *KyAreaAbstract::scene() const
@@ -180,7 +202,8 @@ KyPage *KyAreaAbstract::normalizedPage() const
 
 int KyAreaAbstract::indexOfNormalizedPage() const
 {
-    return -1;
+    KyPage *onPage = normalizedPage();
+    return onPage ? onPage->indexOf() : -1;
 }
 
 KyPageList KyAreaAbstract::pages() const
@@ -191,12 +214,14 @@ KyPageList KyAreaAbstract::pages() const
 
 KyArticle KyAreaAbstract::article() const
 {
-    return KyArticle();
+    KyPage *onPage = page();
+    return onPage ? onPage->article() : KyArticle();
 }
 
 KyFotoSafeContainer *KyAreaAbstract::safeContainer() const
 {
-    return nullptr;
+    KyPage *onPage = page();
+    return onPage ? onPage->safeContainer() : nullptr;
 }
 
 // ---- kind
@@ -339,7 +364,9 @@ QSizeF KyAreaAbstract::sizeInPrint() const
 
 int KyAreaAbstract::printDPI() const
 {
-    return 0;
+    // The product's print resolution lives with its article.
+    KyModel *document = model();
+    return document ? document->article().printDPI() : 0;
 }
 
 bool KyAreaAbstract::hasValidSize() const
@@ -362,6 +389,11 @@ QSizeF KyAreaAbstract::minimumSize() const
 {
     // An area built smaller than the hint must stay that small if it wants.
     return minimumSizeHint().boundedTo(m_constructionSize);
+}
+
+KySizeConstraint KyAreaAbstract::sizeConstraint() const
+{
+    return KySizeConstraint(minimumSize(), maximumSize());
 }
 
 KyDistanceRange KyAreaAbstract::widthConstraint() const
@@ -416,7 +448,7 @@ QRectF KyAreaAbstract::rectOnPrintSheet(KyPage *page) const
 {
     if (!page)
         return QRectF();
-    return position().translateMeToCoordinateSystemOf(page).rectF();
+    return position().translateMeToCoordinateSystemOf(page).rectF().translated(page->bleedingOffset());
 }
 
 KyAreaType KyAreaAbstract::typesInMyLayer() const
@@ -496,12 +528,30 @@ void KyAreaAbstract::translate(const QPointF &offset, bool force)
     setRect(position().rectF().translated(offset));
 }
 
-void KyAreaAbstract::resizeTo(const QSizeF &)
+void KyAreaAbstract::resizeTo(const QSizeF &size)
 {
+    if (!hasAllAbilities(KyAreaAbility(KyAreaAbilityEnum(KyAreaAbilityResizeProportional
+                                                          | KyAreaAbilityResizeAntiProportional))))
+        return;
+    const KyMerrowinPosition current = position();
+    KyMerrowinPosition resized = current;
+    resized.resize(size, sizeConstraint());
+    resized.moveCenterTo(current.center());
+    setPosition(resized, QSizeF());
 }
 
-void KyAreaAbstract::stretch(const KyStretchFactor &, bool, bool)
+void KyAreaAbstract::stretch(const KyStretchFactor &factor, bool scaleOrigin, bool force)
 {
+    finalizePosition();
+    if (force || hasAbility(KyAreaAbilityResizeProportional)) {
+        KyMerrowinPosition stretched = m_position;
+        const bool free = force || hasAbility(KyAreaAbilityResizeAntiProportional);
+        const KyStretchFactor applied = free ? factor : factor.toPropotionalMin();
+        stretched.stretch(applied, scaleOrigin, true);
+        setPosition(stretched, QSizeF());
+        setDecoration(decoration().scaled(applied.min()), KyAreaDecorationPartAll);
+    }
+    finalizePosition();
 }
 
 void KyAreaAbstract::rotateBy(const KyAngle &angle)
@@ -534,18 +584,22 @@ void KyAreaAbstract::setZPosition(int zPosition)
 
 void KyAreaAbstract::applySceneRotation()
 {
+    KyPage *onPage = page();
+    if (!onPage)
+        return;
+    KyMerrowinPosition turned = position();
+    areaAbsorbSceneRotation(turned, onPage->tilt());
+    setPosition(turned, QSizeF());
 }
 
 void KyAreaAbstract::applySizeConstraints()
 {
+    KyMerrowinPosition constrained = position();
+    constrained.constrain(sizeConstraint());
+    setPosition(constrained, QSizeF());
 }
 
 // ---- template description
-
-KyAreaDescription KyAreaAbstract::createAreaDescription(KyTemplateBuildingRules, KyPage *) const
-{
-    return KyAreaDescription();
-}
 
 bool KyAreaAbstract::shouldCorrectTheBleed(KyTemplateBuildingRules rules) const
 {
@@ -679,12 +733,16 @@ KyAreaDecoration KyAreaAbstract::constrainToEnvironment(const KyAreaDecoration &
 
 bool KyAreaAbstract::spotColorFeatureAvailable() const
 {
-    return false;
+    KyModel *document = model();
+    return document && document->article().spotColorFeatureAvailable();
 }
 
 bool KyAreaAbstract::isSpotColorAllowedOnMyPageType() const
 {
-    return false;
+    KyPage *onPage = position().normalized().page();
+    // Whether the page type takes spot colour depends on the colours the
+    // product offers.
+    return onPage && onPage->type().isSpotColorAllowed(onPage->article().availableSpotColors());
 }
 
 bool KyAreaAbstract::isSpotColorAllowedOnMyPage() const
@@ -704,7 +762,16 @@ bool KyAreaAbstract::spotColorAllowedIgnoringCollisionAndRequested() const
 
 bool KyAreaAbstract::spotColorRequested() const
 {
-    return false;
+    KyModel *document = model();
+    if (!document || !document->usesSpotColor())
+        return false;
+    KyGraphicsItem *item = kyGraphicsItem();
+    if (item && item->wantsSpotColor())
+        return true;
+    KyScene *spread = scene();
+    if (spread && spread->isSpotColorOnly())
+        return true;
+    return decorationWantsSpotColor();
 }
 
 bool KyAreaAbstract::decorationWantsSpotColor() const
@@ -737,7 +804,9 @@ bool KyAreaAbstract::isBelowSpotColorArea() const
     QGraphicsObject *object = graphicsObject();
     if (!object)
         return false;
-    return false;
+    KyModel *document = model();
+    if (!document || document->spotColor().isInk())
+        return false;
 
     bool below = false;
     KyGraphicsItem *own = kyGraphicsItem();
@@ -802,7 +871,8 @@ void KyAreaAbstract::animateSpotColor(int)
 
 KySpotColor KyAreaAbstract::modelSpotColor() const
 {
-    return KySpotColor();
+    KyModel *document = model();
+    return document ? document->spotColor() : KySpotColor();
 }
 
 KySpotColor KyAreaAbstract::decorationPreferredSpotColor() const
@@ -854,8 +924,8 @@ KyQualityCheckerKey KyAreaAbstract::qualityCheckerKey() const
 
 KyQualityScale KyAreaAbstract::qualityOnScaleForPPMM(double pixelsPerMillimetre) const
 {
-    Q_UNUSED(pixelsPerMillimetre)
-    return KyQualityScaleNotRated;
+    KyPage *onPage = page();
+    return onPage ? onPage->qualityOnScaleForPPMM(pixelsPerMillimetre) : KyQualityScaleNotRated;
 }
 
 // ---- image effects
@@ -874,8 +944,8 @@ void KyAreaAbstract::setImageFXs(const KyImageFXs &effects)
 
 KyImageFXs KyAreaAbstract::detectDefaultFX(const KyMerrowinPosition &position)
 {
-    Q_UNUSED(position)
-    return KyImageFXs(KyImageFXsNone);
+    KyPage *onPage = position.page();
+    return onPage ? onPage->imageFX() : KyImageFXs(KyImageFXsNone);
 }
 
 // ---- graphics item and rendering
@@ -921,21 +991,22 @@ QPainterPath KyAreaAbstract::borderPathForSize(const QSizeF &size) const
 
 QString KyAreaAbstract::describe() const
 {
-    return QStringLiteral("Area ") + type().encode() + QLatin1Char(' ');
+    return QStringLiteral("Area ") + type().encode() + QLatin1Char(' ') + position().toString();
 }
 
 void KyAreaAbstract::debugToConsole() const
 {
     const KyMerrowinPosition pos = position();
     if (pos.isValid())
-        qDebug() << pos.rectF();
+        qDebug().noquote() << pos.toString();
 }
 
 // ---- notification
 
 void KyAreaAbstract::emitChanged()
 {
-
+    if (KyModel *document = model())
+        document->changed(scene());
 }
 
 void KyAreaAbstract::emitPositionChanged()

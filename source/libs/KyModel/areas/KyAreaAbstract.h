@@ -29,7 +29,6 @@ class KyAngle;
 class KyArticle;
 class KyAreaAssociation;
 class KyAreaAssociationHandlerAbstract;
-class KyAreaDescription;
 class KyBorderConfig;
 class KyDecorationClipart;
 class KyDecorationMaskFrame;
@@ -191,12 +190,10 @@ public:
     void rotateBy(const KyAngle &angle);
     void setRotation(const KyAngle &angle);
     void setZPosition(int zPosition);
+    // Absorbs a quarter or half turn of the page into the position.
     void applySceneRotation();
     void applySizeConstraints();
     virtual void finalizePosition() {}
-
-    // ---- template description
-    KyAreaDescription createAreaDescription(KyTemplateBuildingRules rules, KyPage *page) const;
 
     // ---- leader and follower defaults
     virtual KyAreaAssociationHandlerAbstract *createAssociationHandler(const KyAreaAssociation &association);

@@ -5,6 +5,8 @@
 #include "KyFotoList.h"
 #include "KyJigKey.h"
 #include "KyMerrowinPosition.h"
+#include "KyPage.h"
+#include "KyPageList.h"
 
 #include <algorithm>
 
@@ -128,4 +130,25 @@ QSet<KyJigKey> KyAreaAbstractList::collectAllJigs() const
             result.unite(area->collectAllJigs());
     }
     return result;
+}
+
+KyAreaAbstractList::KyAreaAbstractList(const KyPageList &pages)
+    : KyAreaAbstractList(pages, KyAreaType(KyAreaTypeAllAreaTypes))
+{
+}
+
+KyAreaAbstractList::KyAreaAbstractList(const KyPageList &pages, const KyAreaType &type)
+{
+    for (KyPage *page : pages) {
+        if (page)
+            append(page->areas(type));
+    }
+}
+
+KyAreaAbstractList::KyAreaAbstractList(const KyPageList &pages, const KyAreaType &type, KyAreaIntersect mode)
+{
+    for (KyPage *page : pages) {
+        if (page)
+            append(page->intersectingAreas(int(mode), type));
+    }
 }

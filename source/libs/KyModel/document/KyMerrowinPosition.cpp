@@ -1,14 +1,20 @@
 #include "KyMerrowinPosition.h"
 
+#include "KyAreaAbstract.h"
+#include "KyAreaAbstractList.h"
+#include "KyAreaType.h"
 #include "KyCorner.h"
 #include "KyPage.h"
 #include "KyPageList.h"
 #include "KyScene.h"
 #include "KySizeConstraint.h"
+#include "KyStretchFactor.h"
 #include "KyXMLParser.h"
 
+#include <QDebug>
 #include <QDomElement>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +65,17 @@ bool positionRectIsFinite(const QRectF &rect)
         && std::isfinite(rect.height()) && std::isfinite(rect.right()) && std::isfinite(rect.bottom());
 }
 
+// Bottom first; equal stacking positions in a fixed order, by address.
+KyAreaAbstractList positionAreasSortedByZLayer(KyAreaAbstractList areas)
+{
+    std::sort(areas.begin(), areas.end(), [](KyAreaAbstract *a, KyAreaAbstract *b) {
+        if (a->zPosition() != b->zPosition())
+            return a->zPosition() < b->zPosition();
+        return std::less<KyAreaAbstract *>()(a, b);
+    });
+    return areas;
+}
+
 } // namespace
 
 KyMerrowinPosition::KyMerrowinPosition() = default;
@@ -77,6 +94,27 @@ KyMerrowinPosition::KyMerrowinPosition(KyPage *page, const KyRotatedRect &rect, 
 KyMerrowinPosition::KyMerrowinPosition(KyPage *page, const QPointF &point, int zPosition)
     : d(new KyMerrowinPositionImpl(page, KyRotatedRect(QRectF(point, QSizeF(1, 1))), zPosition))
 {
+}
+
+KyMerrowinPosition::KyMerrowinPosition(KyAreaAbstract *area, const QPointF &point, int zPosition)
+    : d(new KyMerrowinPositionImpl(nullptr, KyRotatedRect(QRectF(point, QSizeF(1, 1))), zPosition))
+{
+    if (!area)
+        return;
+    d->page = area->page();
+    d->rect.setRectF(QRectF(area->position().transformFrom(point), QSizeF(1, 1)));
+}
+
+KyMerrowinPosition::KyMerrowinPosition(KyAreaAbstract *area, const QRectF &rect, int zPosition)
+    : d(new KyMerrowinPositionImpl(nullptr, KyRotatedRect(rect), zPosition))
+{
+    if (!area)
+        return;
+    const KyMerrowinPosition own = area->position();
+    QRectF placed(QPointF(), rect.size());
+    placed.moveCenter(own.transformFrom(rect.center()));
+    d->page = area->page();
+    d->rect = KyRotatedRect(placed, own.rotation());
 }
 
 KyMerrowinPosition::KyMerrowinPosition(const KyMerrowinPositionImpl &record)
@@ -98,6 +136,11 @@ KyPage *KyMerrowinPosition::page() const
 KyScene *KyMerrowinPosition::scene() const
 {
     return d->page ? d->page->scene() : nullptr;
+}
+
+KyModel *KyMerrowinPosition::model() const
+{
+    return d->page ? d->page->model() : nullptr;
 }
 
 bool KyMerrowinPosition::isValid() const
@@ -400,6 +443,46 @@ KyMerrowinPosition KyMerrowinPosition::resized(const QSizeF &size, const KySizeC
     return result;
 }
 
+qreal KyMerrowinPosition::maxSideLength() const
+{
+    const KyScene *own = scene();
+    if (!own)
+        return 0;
+    const QSize total = own->totalSizeWithBleedBorders();
+    return 1.5 * qMax(total.width(), total.height());
+}
+
+void KyMerrowinPosition::stretch(const KyStretchFactor &factor, bool stretchPosition, bool stretchSize)
+{
+    // A factor that is not a number would leave no usable rectangle behind.
+    if (!scene() || !std::isfinite(factor.x()) || !std::isfinite(factor.y()))
+        return;
+    const bool orthogonal = rotation().isOrthogonal();
+    if (orthogonal)
+        tilt();
+    const QRectF old = rectF();
+    qreal w = old.width();
+    qreal h = old.height();
+    if (stretchSize) {
+        w *= factor.x();
+        h *= factor.y();
+    }
+    const qreal limit = maxSideLength();
+    qreal shrink = 1;
+    if (w > 0)
+        shrink = qMin(shrink, limit / w);
+    if (h > 0)
+        shrink = qMin(shrink, limit / h);
+    w *= shrink;
+    h *= shrink;
+    const QPointF topLeft = stretchPosition
+        ? QPointF(factor.x() * old.left(), factor.y() * old.top())
+        : old.topLeft() - QPointF((w - old.width()) / 2, (h - old.height()) / 2);
+    d->rect.setRectF(QRectF(topLeft, QSizeF(w, h)));
+    if (orthogonal)
+        tilt();
+}
+
 void KyMerrowinPosition::tilt()
 {
     const QRectF rect = d->rect.rectF();
@@ -576,4 +659,74 @@ KyPageList KyMerrowinPosition::pages() const
             result.append(page);
     }
     return result;
+}
+
+KyPageList KyMerrowinPosition::productionPages() const
+{
+    if (!d->page)
+        return KyPageList();
+    switch (d->page->productionRenderingRule()) {
+    case KyProductionRenderingPage:
+    case KyProductionRenderingSkip:
+        return pages();
+    case KyProductionRenderingWithSpread: {
+        const KyScene *own = scene();
+        KyPage *first = own ? own->leftPage() : nullptr;
+        if (first && KyMerrowinPositionImpl::intersectsOnePageOfScene(*this, own))
+            return KyPageList(first);
+        return KyPageList();
+    }
+    }
+    return KyPageList();
+}
+
+KyAreaAbstractList KyMerrowinPosition::areas(const KyAreaType &type, int mode) const
+{
+    KyAreaAbstractList result;
+    const KyScene *own = scene();
+    if (!own)
+        return result;
+    for (KyPage *page : own->pages()) {
+        const KyAreaAbstractList onPage = page->areas(type);
+        if (onPage.isEmpty())
+            continue;
+        const KyMerrowinPosition converted = translateMeToCoordinateSystemOf(own, page);
+        for (KyAreaAbstract *area : onPage) {
+            if (area->positionIncludingBorderAndShadow().intersects(converted) & mode)
+                result.append(area);
+        }
+    }
+    return result;
+}
+
+KyAreaAbstract *KyMerrowinPosition::area(const KyAreaType &type) const
+{
+    const KyAreaAbstractList found = positionAreasSortedByZLayer(areas(type, KyAreaIntersectOnPage));
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+KyAreaAbstractList KyMerrowinPosition::imageAreas() const
+{
+    return positionAreasSortedByZLayer(areas(KyAreaType(KyAreaTypeImageArea), KyAreaIntersectOnPage));
+}
+
+QString KyMerrowinPosition::toString() const
+{
+    const QPointF middle = center();
+    const QString page = d->page ? QString::number(d->page->visiblePageNumber()) : QStringLiteral("nullptr");
+    return QStringLiteral("rect: (center: %1,%2) - (size: %3x%4), z: %5 . rotation %6. Page=%7")
+        .arg(middle.x())
+        .arg(middle.y())
+        .arg(width())
+        .arg(height())
+        .arg(d->zPosition)
+        .arg(rotation().degrees())
+        .arg(page);
+}
+
+QDebug operator<<(QDebug debug, const KyMerrowinPosition &position)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "KyMerrowinPosition " << position.toString();
+    return debug;
 }

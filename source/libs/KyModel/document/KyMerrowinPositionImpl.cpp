@@ -1,5 +1,6 @@
 #include "KyMerrowinPositionImpl.h"
 
+#include "KyArticle.h"
 #include "KyMerrowinPosition.h"
 #include "KyPage.h"
 #include "KyPageList.h"
@@ -58,7 +59,36 @@ KyAreaIntersect KyMerrowinPositionImpl::checkIntersectionWithPage(const KyMerrow
         return intersectsAnyOf(area, pages) ? KyAreaIntersectNone : KyAreaIntersectBleed;
     if (intersectsThisPageMoreThanOthers(area, page.normalizeToFirstPageOfScene(), pages))
         return KyAreaIntersectMostly;
+    if (areaIntersectsBleedOfOtherPageOnly(area.normalized(), page.normalized()))
+        return KyAreaIntersectBleed;
     return KyAreaIntersectOverlapping;
+}
+
+bool KyMerrowinPositionImpl::areaIntersectsBleedOfOtherPageOnly(const KyMerrowinPosition &area,
+                                                                const KyMerrowinPosition &page)
+{
+    if (area.isPage() || !page.isPage() || !area.page() || !page.page())
+        return false;
+    if (page.page()->article().coverType() != KyCoverTypeCalendarDuplex)
+        return false;
+    const KyScene *scene = page.scene();
+    KyPage *top = scene ? scene->topPage() : nullptr;
+    KyPage *bottom = scene ? scene->bottomPage() : nullptr;
+    if (!top || !bottom)
+        return false;
+    const bool areaOnTop = area.page()->isTopPage();
+    const KyMerrowinPosition x = area.normalizeToFirstPageOfScene();
+    const KyMerrowinPosition p = page.normalizeToFirstPageOfScene();
+    const qreal t = x.topMostValue();
+    const qreal b = x.bottomMostValue();
+    if (page.page()->isTopPage()) {
+        const qreal pb = p.bottomMostValue();
+        const int bleed = bottom->bleedMargins().top();
+        return areaOnTop ? (pb <= b && b <= pb + bleed) : (pb - bleed <= t && t <= pb);
+    }
+    const qreal pt = p.topMostValue();
+    const int bleed = top->bleedMargins().bottom();
+    return areaOnTop ? (pt <= b && b <= pt + bleed) : (pt - bleed <= t && t <= pt);
 }
 
 bool KyMerrowinPositionImpl::intersectsAnyOf(const KyMerrowinPosition &area, const KyPageList &pages)

@@ -7,6 +7,7 @@
 #include "KyBarcodeDefinitionList.h"
 #include "KyBasisSettings.h"
 #include "KyDateRange.h"
+#include "KyDesignStyleReferencePoint.h"
 #include "KyFotoList.h"
 #include "KyFotoMimeData.h"
 #include "KyMementoArea.h"
@@ -15,6 +16,7 @@
 #include "KyGraphicsSpotColor.h"
 #include "KyGraphicsSurrounding.h"
 #include "KyImageFXs.h"
+#include "KyMerrowinPosition.h"
 #include "KyModel.h"
 #include "KyPageBinding.h"
 #include "KyPageList.h"
@@ -23,16 +25,17 @@
 #include "KyPageSizeKey.h"
 #include "KyPageTiltRedirectList.h"
 #include "KyScene.h"
-#include "KyDesignStyleReferencePoint.h"
-#include "KyUsedDesignStyle.h"
 #include "KySurroundingDescription.h"
 #include "KySurroundingKey.h"
+#include "KyUsedDesignStyle.h"
 
 #include "KySignalThrottler.h"
 
 #include <QGraphicsObject>
 #include <QtDebug>
 
+#include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -1100,6 +1103,140 @@ void KyPage::updateSurrounding()
         m_surroundingItem->contentChanged();
 }
 
+// Areas on the page
+
+void KyPage::appendArea(KyAreaAbstract *area, bool newZPosition)
+{
+    if (!area)
+        return;
+    // Without a spread there is no stacking group to go on top of; the area
+    // keeps its own position rather than the page failing.
+    if (newZPosition && m_scene)
+        area->setZPosition(m_scene->areas().nextAvailableZPosition(area->type()));
+    m_areas.append(area);
+    const KyAreaAbstractList added(area);
+    connectToAreas(added);
+    addAreasToScene(added);
+    area->updateGraphicsItemZPosition();
+    area->updateGraphicsItem();
+}
+
+void KyPage::removeArea(KyAreaAbstract *area)
+{
+    if (!area || !m_areas.contains(area))
+        return;
+    m_areas.removeAll(area);
+    const KyAreaAbstractList removed(area);
+    disconnectFromAreas(removed);
+    removeAreasFromScene(removed);
+    if (m_model && m_scene)
+        m_model->changed(m_scene);
+    area->watchOrUnwatchYourFoto(false);
+}
+
+double KyPage::zPosition(KyAreaAbstract *area) const
+{
+    return area ? double(area->zPosition()) : 0.0;
+}
+
+KyAreaAbstractList KyPage::areas() const
+{
+    return KyAreaAbstractList(m_areas).filter(KyAreaType(KyAreaTypeAllAreaTypes), true);
+}
+
+KyAreaAbstractList KyPage::areas(const KyAreaType &type) const
+{
+    if (type.matches(KyAreaTypeBackgroundArea) && !KyBasisSettings::instance()->runsInMasterMode())
+        qWarning().noquote() << "Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus";
+    return KyAreaAbstractList(m_areas).filter(type, true);
+}
+
+KyAreaAbstractList KyPage::intersectingAreas(int mode) const
+{
+    return intersectingAreas(mode, KyAreaType(KyAreaTypeAllAreaTypes));
+}
+
+KyAreaAbstractList KyPage::intersectingAreas(int mode, const KyAreaType &type) const
+{
+    return KyMerrowinPosition(const_cast<KyPage *>(this)).areas(type, mode);
+}
+
+KyAreaAbstractList KyPage::findSomeAreas(const KyAreaType &type) const
+{
+    const KyAreaAbstractList here = intersectingAreas(KyAreaIntersectOnPage, type);
+    if (!here.isEmpty() || !m_scene)
+        return here;
+    KyAreaAbstractList spread;
+    for (KyPage *page : m_scene->pages())
+        spread += page->areas(type);
+    return spread;
+}
+
+KyAreaAbstract *KyPage::firstArea(const KyAreaType &type, KyAreaContentFilterStatus status) const
+{
+    const KyAreaAbstractList found = KyMerrowinPosition(const_cast<KyPage *>(this))
+                                         .areas(type, KyAreaIntersectCenterInside | KyAreaIntersectCompletelyInside);
+    for (KyAreaAbstract *area : found) {
+        if (area->hasContentFilterStatus(status))
+            return area;
+    }
+    return nullptr;
+}
+
+bool KyPage::hasArea(const KyAreaType &type, KyAreaContentFilterStatus status) const
+{
+    for (KyAreaAbstract *area : m_areas) {
+        if (area && area->isType(type) && area->hasContentFilterStatus(status))
+            return true;
+    }
+    return false;
+}
+
+bool KyPage::hasContentOfType(const KyAreaType &type) const
+{
+    const int mode = KyAreaIntersectCenterInside | KyAreaIntersectCompletelyInside | KyAreaIntersectMostly;
+    return !KyMerrowinPosition(const_cast<KyPage *>(this)).areas(type, mode).allAreasAreEmpty();
+}
+
+bool KyPage::hasImageBackground() const
+{
+    return !intersectingAreas(KyAreaIntersectOnPage, KyAreaType(KyAreaTypeImageBackgroundArea)).isEmpty();
+}
+
+bool KyPage::isEmpty() const
+{
+    if (hasImageBackground())
+        return false;
+    return !intersectingAreas(KyAreaIntersectOnPage).containsAnyFilledArea();
+}
+
+KyFotoList KyPage::usedFotos() const
+{
+    KyFotoList fotos;
+    for (KyAreaAbstract *area : areas())
+        fotos += area->usedFotos();
+    return fotos;
+}
+
+QSize KyPage::reasonableSizeFor(const QSize &size) const
+{
+    const QSize usable = usableSize();
+    const qint64 page = qint64(std::sqrt(double(qMax(0, usable.width())) * double(qMax(0, usable.height()))));
+    const qint64 content = (size.width() > 0 && size.height() > 0)
+        ? qint64(std::sqrt(double(size.width()) * double(size.height())))
+        : 0;
+    const QSize least = article().minimumImageAreaSize();
+    // Content of no extent has no proportions to keep: the least size is all
+    // that can be offered, instead of a division by zero.
+    if (content <= 0)
+        return least;
+    const auto quarter = [page, content](int length) {
+        const qint64 scaled = qRound64(double(qint64(length) * page) / double(content));
+        return int(qMin<qint64>(qRound64(double(scaled) * 0.5), std::numeric_limits<int>::max()));
+    };
+    return QSize(quarter(size.width()), quarter(size.height())).expandedTo(least);
+}
+
 // Templates and design style on the page
 
 KyUsedDesignStyle KyPage::usedDesignStyle() const
@@ -1120,4 +1257,40 @@ bool KyPage::hasDesignStyle() const
 void KyPage::setUsedDesignStyle(const KyUsedDesignStyle &style)
 {
     m_usedDesignStyle = std::make_unique<KyUsedDesignStyle>(style);
+}
+
+int KyPage::createPageIndex(int sceneIndex) const
+{
+    if (isType(KyPageTypeCover))
+        return m_model ? m_model->pageIndex(const_cast<KyPage *>(this)) : -1;
+    return 2 * sceneIndex + (isTopPage() ? 1 : 2);
+}
+
+void KyPage::calculatePageAndDoublePageIndices(int sceneIndex, int &pageIndex, int &doublePageIndex) const
+{
+    if (isSpine(KyPageTypeCover)) {
+        pageIndex = 1;
+    } else if (sceneIndex < 0) {
+        pageIndex = m_model ? m_model->pageIndex(const_cast<KyPage *>(this)) : -1;
+    } else if (sceneIndex > 0) {
+        pageIndex = 2 * sceneIndex;
+        if (article().coverType().isRegularCover())
+            ++pageIndex;
+        if (isBottomPage())
+            ++pageIndex;
+    } else if (isTopPage()) {
+        pageIndex = 0;
+    } else {
+        pageIndex = article().hasSpine() ? 2 : 1;
+    }
+    // Page indices 0, 1, 2, 3, 4 lie on the double pages -1, 0, 0, 1, 1.
+    doublePageIndex = pageIndex / 2 - (pageIndex % 2 == 0 ? 1 : 0);
+}
+
+KyDesignStyleReferencePoint KyPage::createReferencePoint(int sceneIndex, int alternativeSceneIndex) const
+{
+    int pageIndex = -1;
+    int doublePageIndex = -1;
+    calculatePageAndDoublePageIndices(sceneIndex, pageIndex, doublePageIndex);
+    return KyDesignStyleReferencePoint(0, doublePageIndex, pageIndex, article().coverType(), alternativeSceneIndex);
 }

@@ -295,10 +295,9 @@ public:
     KyAreaAbstractList intersectingAreas(int mode, const KyAreaType &type) const;
     // Those lying on this page; when there are none, those of the spread.
     KyAreaAbstractList findSomeAreas(const KyAreaType &type) const;
-    // The status is a content filter mask: 1 empty areas, 2 filled ones.
-    KyAreaAbstract *firstArea(const KyAreaType &type, int status) const;
+    KyAreaAbstract *firstArea(const KyAreaType &type, KyAreaContentFilterStatus status) const;
 
-    bool hasArea(const KyAreaType &type, int status) const;
+    bool hasArea(const KyAreaType &type, KyAreaContentFilterStatus status) const;
     bool hasContentOfType(const KyAreaType &type) const;
     bool hasImageBackground() const;
     // A page showing an image background is never empty.

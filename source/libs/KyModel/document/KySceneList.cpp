@@ -109,8 +109,14 @@ void KySceneList::removeLastPage()
 {
     if (m_pages.isEmpty())
         return;
-    removeLastPageFromScene();
-    m_pages.removeLast();
+    // The last page of the last spread is not always the last of the page
+    // list: a cover appended late stands last in the list but in the first
+    // spread. Dropping the list's last entry would then keep the removed
+    // page listed without a spread and unlist the cover its spread still
+    // shows; the list loses the page that actually left.
+    KyPage *removed = removeLastPageFromScene();
+    if (!removed || !m_pages.removeOne(removed))
+        m_pages.removeLast();
 }
 
 KyPage *KySceneList::removeLastPageFromScene()
@@ -293,9 +299,11 @@ KyMementoPageListModel *KySceneList::createMemento() const
 
 void KySceneList::setMemento(KyMementoPageListModel *memento)
 {
+    if (!memento)
+        return;
     // Pages of another document would end up in two documents' spreads and
     // be deleted twice.
-    if (!memento || memento->sceneList() != this) {
+    if (memento->sceneList() != this) {
         qWarning() << "KySceneList::setMemento: the snapshot belongs to another scene list";
         return;
     }

@@ -797,10 +797,15 @@ bool KyPage::isRelevantPage(KyTemplateInsertionStrategy strategy, int n) const
         return normal && hasPageAlignment(KyPageAlignmentTop);
     case 6:
         return normal && ((m_scene && m_scene->countPages() <= 1) || !m_scene || hasPageAlignment(KyPageAlignmentBottom));
-    case 7:
-        if (!m_model || !m_scene)
+    case 7: {
+        // The document's first-page question counts cards, not pages; the
+        // n-th page of a spread is n pages behind the spread's first page.
+        KyPage *first = m_scene ? m_scene->leftPage() : nullptr;
+        if (!m_model || !first)
             return false;
-        return n + m_model->indexOfFirstPageOfScene(m_scene) == pageIndex();
+        const int firstIndex = m_model->pageIndex(first);
+        return firstIndex >= 0 && n + firstIndex == pageIndex();
+    }
     case 9:
         return isType(KyPageType(KyPageTypeEnum(KyPageTypeFullCover | KyPageTypeSpine)));
     case 10:

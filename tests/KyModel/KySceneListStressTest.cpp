@@ -1,7 +1,7 @@
 #include "KyMementoPage.h"
 #include "KyMementoPageListModel.h"
 #include "KyPage.h"
-#include "KySceneFillArea.h"
+#include "KySceneTestAreas.h"
 #include "KyPageList.h"
 #include "KyScene.h"
 #include "KySceneList.h"
@@ -146,7 +146,7 @@ private:
         // have filled and empty spreads to sort.
         for (KyPage *page : pages) {
             if (page->scene() && pick(3) == 0)
-                KySceneFillArea::putOn(page, pick(4) != 0);
+                putSceneTestArea(page, pick(4) != 0);
         }
     }
 

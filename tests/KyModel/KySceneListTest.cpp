@@ -1,12 +1,13 @@
 #include "KyMementoPage.h"
 #include "KyMementoPageListModel.h"
 #include "KyPage.h"
-#include "KySceneFillArea.h"
+#include "KySceneTestAreas.h"
 #include "KyPageList.h"
 #include "KyScene.h"
 #include "KySceneList.h"
 #include "KyTestSupport.h"
 
+#include <QGraphicsObject>
 #include <QPointer>
 
 #include <memory>
@@ -256,6 +257,26 @@ TEST(KySceneListTest, RemovingAPageUnlistsThePageThatLeftItsSpread)
     EXPECT_TRUE(list.containsPage(pages.at(2)));
 }
 
+TEST(KySceneListTest, ARemovedPageKeepsItsAreasWhenTheListGoes)
+{
+    std::unique_ptr<KyPage> removed;
+    QPointer<QGraphicsObject> item;
+    {
+        KySceneList list(true, false);
+        QList<KyPage *> pages{newPage(), newPage()};
+        list.appendPages(KyPageList(pages));
+        item = putSceneTestArea(pages.at(1), true)->graphicsObject();
+        list.removePages(1);
+        removed.reset(pages.at(1));
+    }
+    // The emptied spread went with the list; the area's item stays with its
+    // area, to go when the page does.
+    ASSERT_FALSE(item.isNull());
+    EXPECT_EQ(item->scene(), nullptr);
+    removed.reset();
+    EXPECT_TRUE(item.isNull());
+}
+
 TEST(KySceneListTest, DestroyingTheListDeletesEverySpreadAndThePagesTheyHold)
 {
     QPointer<KyScene> spread;
@@ -288,10 +309,10 @@ TEST(KySceneListTest, EmptySpreadsGoBehindTheFilledOnesWhichKeepTheirOrder)
     KySceneList list(true, false);
     QList<KyPage *> pages{newPage(), newPage(), newPage(), newPage(), newPage()};
     list.appendPages(KyPageList(pages));
-    KySceneFillArea::putOn(pages.at(1), true);
-    KySceneFillArea::putOn(pages.at(3), true);
+    putSceneTestArea(pages.at(1), true);
+    putSceneTestArea(pages.at(3), true);
     // An empty area does not fill its page.
-    KySceneFillArea::putOn(pages.at(4), false);
+    putSceneTestArea(pages.at(4), false);
     const QList<KyScene *> before = list.allScenes();
 
     EXPECT_TRUE(list.moveEmptyScenesToBack());
@@ -311,8 +332,8 @@ TEST(KySceneListTest, TheNextEmptySpreadSkipsSpreadsWithUserData)
     KySceneList list(true, false);
     QList<KyPage *> pages{newPage(), newPage(), newPage()};
     list.appendPages(KyPageList(pages));
-    KySceneFillArea::putOn(pages.at(1), true);
-    KySceneFillArea::putOn(pages.at(2), false);
+    putSceneTestArea(pages.at(1), true);
+    putSceneTestArea(pages.at(2), false);
 
     EXPECT_EQ(list.findNextEmptyScene(list.sceneAt(0)), list.sceneAt(2));
     EXPECT_FALSE(list.sceneAt(1)->isEmptyOfUserData());
@@ -330,6 +351,45 @@ TEST(KySceneListTest, SearchForAFilledSpreadWarnsOutsideTheList)
     messages.clear();
     EXPECT_EQ(list.findNextNotEmptyScene(1), nullptr);
     EXPECT_TRUE(messages.warnings().isEmpty());
+}
+
+TEST(KySceneListTest, PageCountChangesLayOutTheSpineSpreadAgainAndNoOther)
+{
+    KySceneList list(true, false);
+    QList<KyPage *> pages{newPage(), newPage(), newPage(), newPage(KyPageTypeSpine)};
+    list.appendPages(KyPageList(pages));
+    ASSERT_EQ(list.countScenes(), 3);
+    const QRectF marker(0, 0, 1, 1);
+    for (KyScene *scene : list.allScenes())
+        scene->setSceneRect(marker);
+
+    list.removePages(1);
+    std::unique_ptr<KyPage> removed(pages.at(2));
+
+    ASSERT_EQ(list.countScenes(), 2);
+    EXPECT_NE(list.sceneAt(0)->sceneRect(), marker);
+    EXPECT_EQ(list.sceneAt(1)->sceneRect(), marker);
+}
+
+TEST(KySceneListTest, ConfiguringKeepsThePlacedPagesAndChangesWhereNewOnesGo)
+{
+    KySceneList list(true, true);
+    QList<KyPage *> pages{newPage(), newPage(), newPage()};
+    list.appendPages(KyPageList(pages));
+    const QList<KyScene *> before = list.allScenes();
+    const QRectF marker(0, 0, 1, 1);
+    for (KyScene *scene : before)
+        scene->setSceneRect(marker);
+
+    list.configure(true, false);
+
+    EXPECT_EQ(list.allScenes(), before);
+    for (KyScene *scene : before)
+        EXPECT_NE(scene->sceneRect(), marker);
+    KyPage *late = newPage();
+    list.appendPages(KyPageList(late));
+    EXPECT_EQ(list.countScenes(), 3);
+    EXPECT_EQ(late->scene(), list.sceneAt(2));
 }
 
 TEST(KySceneListTest, EqualListsHoldTheSameSpreadsUnderTheSameFlags)

@@ -4,10 +4,13 @@
 #include "KyPage.h"
 #include "KyPageList.h"
 #include "KyScene.h"
-#include "KySceneFillArea.h"
+#include "KySceneTestAreas.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QPointer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -223,9 +226,8 @@ TEST(KySceneTest, LayersAreStackedGroupsAndContentLayersFollowTheirTemplateLayer
     EXPECT_GT(frame->zValue(), background->zValue());
 
     // A layer leaves clicks to the items in it.
-    auto *item = new QGraphicsRectItem(0, 0, 10, 10);
-    item->setFlag(QGraphicsItem::ItemIsSelectable);
-    spread.imageAreasGroup()->addToGroup(item);
+    auto item = std::make_unique<QGraphicsRectItem>(0, 0, 10, 10);
+    spread.imageAreasGroup()->addToGroup(item.get());
     EXPECT_FALSE(spread.imageAreasGroup()->handlesChildEvents());
 }
 
@@ -235,10 +237,10 @@ TEST(KySceneTest, RendersTheSpreadTurnedOnTransparencyOrWhite)
     KyPage *page = scenePage(KyPageTypeNormalPage, QSize(200, 100));
     spread.addPages(KyPageList(page));
     spread.setSceneRect(QRectF(0, 0, 200, 100));
-    auto *mark = new QGraphicsRectItem(0, 0, 100, 100);
+    auto mark = std::make_unique<QGraphicsRectItem>(0, 0, 100, 100);
     mark->setBrush(Qt::red);
     mark->setPen(Qt::NoPen);
-    spread.imageAreasGroup()->addToGroup(mark);
+    spread.imageAreasGroup()->addToGroup(mark.get());
 
     const QImage plain = spread.renderIntoImage(QSize(20, 10));
     ASSERT_EQ(plain.size(), QSize(20, 10));
@@ -260,9 +262,9 @@ TEST(KySceneTest, AnAreaIsHeldBackOnlyWhileItsRenderingRuns)
     KyScene spread(true);
     KyPage *page = scenePage(KyPageTypeNormalPage, QSize(200, 100));
     spread.addPages(KyPageList(page));
-    KySceneFillArea *area = KySceneFillArea::putOn(page, true);
-    auto *probe = new SuppressionProbe(QRectF(0, 0, 50, 50), area);
-    spread.imageAreasGroup()->addToGroup(probe);
+    KyTestArea *area = putSceneTestArea(page, true);
+    auto probe = std::make_unique<SuppressionProbe>(QRectF(0, 0, 50, 50), area);
+    spread.imageAreasGroup()->addToGroup(probe.get());
 
     spread.renderIntoImage(QSize(40, 20), KyAngle(), {}, area);
     EXPECT_TRUE(probe->sawSuppressed);
@@ -282,14 +284,31 @@ TEST(KySceneTest, UserDataMeansAFilledAreaOfAUserKind)
     EXPECT_TRUE(spread.isEmptyOfUserData());
     EXPECT_TRUE(spread.hasOnlyEmptyPages());
 
-    KySceneFillArea::putOn(left, false);
+    putSceneTestArea(left, false);
     EXPECT_TRUE(spread.isEmptyOfUserData());
     EXPECT_TRUE(spread.hasOnlyEmptyPages());
     EXPECT_EQ(spread.areas().size(), 1);
 
-    KySceneFillArea::putOn(right, true);
+    putSceneTestArea(right, true);
     EXPECT_FALSE(spread.isEmptyOfUserData());
     EXPECT_FALSE(spread.hasOnlyEmptyPages());
     EXPECT_EQ(spread.areas(KyAreaType(KyAreaTypeImageArea)).size(), 2);
     EXPECT_TRUE(spread.areas(KyAreaType(KyAreaTypeTextArea)).isEmpty());
+}
+
+TEST(KySceneTest, TheSceneDeletesItsPagesButNotTheItemsOfPagesThatLeftIt)
+{
+    QPointer<QGraphicsTextItem> foreign = new QGraphicsTextItem(QStringLiteral("left the spread"));
+    QPointer<KyPage> held = scenePage(KyPageTypeNormalPage);
+    {
+        KyScene spread(true);
+        spread.addPages(KyPageList(held.data()));
+        spread.contentGroup(4)->addToGroup(foreign.data());
+        ASSERT_EQ(foreign->scene(), &spread);
+    }
+    EXPECT_TRUE(held.isNull());
+    ASSERT_FALSE(foreign.isNull());
+    EXPECT_EQ(foreign->scene(), nullptr);
+    EXPECT_EQ(foreign->parentItem(), nullptr);
+    delete foreign.data();
 }

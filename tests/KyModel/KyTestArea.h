@@ -52,6 +52,7 @@ public:
     void enforceSpotColorRestrictions() override { ++restrictionsEnforced; }
     void animateSpotColor(int durationMs) override { animations << durationMs; }
     QSizeF minimumSizeHint() const override { return minimumHint; }
+    KyQualityScale qualityOnScala() const override { return quality; }
 
     KyTestAreaItem *item() const { return m_item; }
 
@@ -69,6 +70,7 @@ public:
     bool empty = false;
     bool mask = false;
     QSizeF minimumHint = QSizeF(50, 50);
+    KyQualityScale quality = KyQualityScaleGood;
     int positionUpdates = 0;
     int contentUpdates = 0;
     int restrictionsEnforced = 0;

@@ -67,11 +67,31 @@ KyScene::KyScene(bool horizontalPages, QObject *parent)
 
 KyScene::~KyScene()
 {
-    // The pages go first: their areas' items still sit in the layers, which
-    // the QGraphicsScene destructor removes afterwards.
+    // The pages go first, and their areas' items with them, while the layers
+    // they sit in still stand.
     const KyPageList pages = m_pages;
     m_pages.clear();
     qDeleteAll(pages);
+
+    // Whatever else is left belongs to pages that left the spread alive (an
+    // undo step may bring them back): their areas own those items, and the
+    // QGraphicsScene destructor would delete them under their owners' feet.
+    // The scene itself owns only its layers.
+    QSet<const QGraphicsItem *> layers;
+    for (const KyGraphicsGroup *layer : qAsConst(m_groups))
+        layers.insert(layer);
+    for (const KyGraphicsGroup *layer : qAsConst(m_contentGroups))
+        layers.insert(layer);
+    const QList<QGraphicsItem *> remaining = items();
+    for (QGraphicsItem *item : remaining) {
+        if (layers.contains(item) || item->scene() != this)
+            continue;
+        QGraphicsItem *parent = item->parentItem();
+        if (parent && !layers.contains(parent))
+            continue;
+        item->setParentItem(nullptr);
+        removeItem(item);
+    }
 }
 
 KyPage *KyScene::leftPage() const

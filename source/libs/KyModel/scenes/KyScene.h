@@ -29,7 +29,8 @@ class KyPage;
 // The graphics scene of one spread: its pages side by side (horizontal
 // spread) or one above the other, their geometry in spread coordinates, the
 // layers the items of their areas are stacked in, and the spread's revision.
-// The scene owns the pages it holds.
+// The scene owns the pages it holds and its layers; the items in the layers
+// belong to the areas that show them.
 class KYMODEL_EXPORT KyScene : public QGraphicsScene
 {
     Q_OBJECT

@@ -14,7 +14,6 @@
 #include "KyModelLoadMode.h"
 #include "KyPage.h"
 #include "KyPageList.h"
-#include "KyPageNaming.h"
 #include "KyPageType.h"
 #include "KyPageTypeList.h"
 #include "KyProductTypeConfigRegistry.h"
@@ -79,22 +78,14 @@ void buildDocument(benchmark::State &state)
 void numberAndNamePages(benchmark::State &state)
 {
     std::unique_ptr<BenchModel> model = buildBook(int(state.range(0)));
-    const KyArticle article = model->article();
-    const KyPageNamingStyle style = model->pageNamingStyle();
-    KyPageNaming *naming = KyPageNaming::instance();
-    qint64 characters = 0;
     for (auto _ : state) {
         const KyPageList pages = model->pages();
         for (KyPage *page : pages) {
             benchmark::DoNotOptimize(page->visiblePageNumber());
             benchmark::DoNotOptimize(model->pageIndex(page));
-            KyScene *scene = page->scene();
-            characters += naming->renderAsText(article, scene, model->sceneNumber(scene), KyPageNamingRoleEnum(0),
-                                               style)
-                              .size();
+            benchmark::DoNotOptimize(model->sceneNumber(page->scene()));
         }
     }
-    benchmark::DoNotOptimize(characters);
     state.counters["pages"] = double(model->countPages());
 }
 

@@ -83,6 +83,34 @@ TEST_F(KyModelPagesTest, PagesAreFoundByIndexAndNeighbour)
     EXPECT_EQ(m_model->rangeOfAllNormalPages(), KyIntRange(1, 3));
 }
 
+TEST_F(KyModelPagesTest, NumbersFollowMovesRemovalsAndTypeChanges)
+{
+    build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeEmptyPage, KyPageTypeNormalPage,
+                                   KyPageTypeNormalPage});
+    const KyPageList pages = m_model->pages();
+    KyPage foreign(nullptr, KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(0)), 1);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 0) << "an empty page has no number";
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 3);
+    EXPECT_EQ(m_model->visiblePageNumber(&foreign), 0);
+    EXPECT_EQ(m_model->visiblePageNumber(nullptr), 0);
+
+    // The list stays the same while a page switches kinds.
+    pages.at(1)->setPageType(KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 2);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 4);
+
+    m_model->moveScene(m_model->sceneAt(3), m_model->sceneAt(0));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 1);
+    EXPECT_EQ(m_model->pageIndex(pages.at(0)), 1);
+
+    m_model->removePages(1);
+    const KyPage *gone = pages.at(2);
+    EXPECT_EQ(m_model->pageIndex(pages.at(2)), -1);
+    EXPECT_EQ(m_model->visiblePageNumber(gone), 0);
+    delete gone;
+}
+
 TEST_F(KyModelPagesTest, PagesBehindTheEndGiveTheLastContentPage)
 {
     build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeNormalPage, KyPageTypeEmptyPage});

@@ -107,9 +107,13 @@ public:
     KyProjectIdentifier projectIdentifier = KyProjectIdentifier::create();
     KyProjectIdentifier bundledProjectIdentifier;
     KyRevision revision;
-    // Page indices by page, for the page list that indexedPages shares.
+    // Page indices and visible page numbers by page, for the page list that
+    // indexedPages shares.
     KyPageList indexedPages;
     QHash<KyPage *, int> pageIndices;
+    QHash<KyPage *, int> visiblePageNumbers;
+
+    void indexPages(KyModel *model, const KyPageList &current);
 
     void markChanged(KyModel *model, KyScene *scene);
 };
@@ -934,24 +938,55 @@ KyPage *KyModel::pageAtIndex(int index) const
     return d->sceneList->pageAtIndex(index);
 }
 
+void KyModelPrivate::indexPages(KyModel *model, const KyPageList &current)
+{
+    // The cache keeps a copy of the page list it was built from: the scene
+    // list detaches from that copy when it changes its list, so an unchanged
+    // list is one that still shares the copy's entries.
+    if (current.size() == indexedPages.size() && current.constBegin() == indexedPages.constBegin())
+        return;
+    indexedPages = current;
+    pageIndices.clear();
+    visiblePageNumbers.clear();
+    pageIndices.reserve(current.size());
+    int visible = 0;
+    for (int i = 0; i < current.size(); ++i) {
+        KyPage *page = current.at(i);
+        if (!page || pageIndices.contains(page))
+            continue;
+        pageIndices.insert(page, i);
+        if (page->isType(KyPageType(KyPageTypeNormalPage)))
+            visiblePageNumbers.insert(page, ++visible);
+        // A page that changes its type renumbers the pages behind it while
+        // the list stays the same.
+        QObject::connect(page, &KyPage::propertiesChanged, model, &KyModel::forgetPageNumbers,
+                         Qt::UniqueConnection);
+    }
+}
+
+void KyModel::forgetPageNumbers()
+{
+    d->indexedPages = KyPageList();
+    d->pageIndices.clear();
+    d->visiblePageNumbers.clear();
+}
+
 int KyModel::pageIndex(KyPage *page) const
 {
     if (!page)
         return -1;
     // Pages ask for their index all the time; a search each time would make
-    // numbering a book quadratic in its pages. The cache keeps a copy of the
-    // page list it was built from: the scene list detaches from that copy
-    // when it changes its list, so an unchanged list is one that still shares
-    // the copy's entries.
-    const KyPageList current = pages();
-    if (current.size() != d->indexedPages.size() || current.constBegin() != d->indexedPages.constBegin()) {
-        d->indexedPages = current;
-        d->pageIndices.clear();
-        d->pageIndices.reserve(current.size());
-        for (int i = current.size() - 1; i >= 0; --i)
-            d->pageIndices.insert(current.at(i), i);
-    }
+    // numbering a book quadratic in its pages.
+    d->indexPages(const_cast<KyModel *>(this), pages());
     return d->pageIndices.value(page, -1);
+}
+
+int KyModel::visiblePageNumber(const KyPage *page) const
+{
+    if (!page)
+        return 0;
+    d->indexPages(const_cast<KyModel *>(this), pages());
+    return d->visiblePageNumbers.value(const_cast<KyPage *>(page), 0);
 }
 
 KyPage *KyModel::nextPage(KyPage *page) const

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -62,9 +63,8 @@ std::unique_ptr<BenchModel> buildBook(int innerPages)
     return model;
 }
 
-void buildDocument(benchmark::State &state)
+void buildDocument(benchmark::State &state, int innerPages)
 {
-    const int innerPages = int(state.range(0));
     for (auto _ : state) {
         std::unique_ptr<BenchModel> model = buildBook(innerPages);
         benchmark::DoNotOptimize(model->countScenes());
@@ -75,13 +75,13 @@ void buildDocument(benchmark::State &state)
     state.counters["pages"] = double(buildBook(innerPages)->countPages());
 }
 
-void numberAndNamePages(benchmark::State &state)
+void numberAndNamePages(benchmark::State &state, int innerPages)
 {
-    std::unique_ptr<BenchModel> model = buildBook(int(state.range(0)));
+    std::unique_ptr<BenchModel> model = buildBook(innerPages);
     for (auto _ : state) {
         const KyPageList pages = model->pages();
         for (KyPage *page : pages) {
-            benchmark::DoNotOptimize(page->visiblePageNumber());
+            benchmark::DoNotOptimize(model->visiblePageNumber(page));
             benchmark::DoNotOptimize(model->pageIndex(page));
             benchmark::DoNotOptimize(model->sceneNumber(page->scene()));
         }
@@ -89,9 +89,9 @@ void numberAndNamePages(benchmark::State &state)
     state.counters["pages"] = double(model->countPages());
 }
 
-void coalesceNotifications(benchmark::State &state)
+void coalesceNotifications(benchmark::State &state, int innerPages)
 {
-    std::unique_ptr<BenchModel> model = buildBook(int(state.range(0)));
+    std::unique_ptr<BenchModel> model = buildBook(innerPages);
     const QList<KyScene *> scenes = model->allScenes();
     int reported = 0;
     QObject::connect(model.get(), &KyModel::updateStoryBoard, model.get(), [&](KyScene *) { ++reported; });
@@ -126,9 +126,23 @@ void printGrowth(const KyBenchMedianReporter &reporter)
 
 } // namespace
 
-BENCHMARK(buildDocument)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(numberAndNamePages)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(coalesceNotifications)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Registered by name with the page count in it: the reporter keeps its
+// figures by name.
+void registerBenchmarks()
+{
+    for (int pages : {200, 400}) {
+        const std::string suffix = "/" + std::to_string(pages);
+        benchmark::RegisterBenchmark(("buildDocument" + suffix).c_str(), buildDocument, pages)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("numberAndNamePages" + suffix).c_str(), numberAndNamePages, pages)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("coalesceNotifications" + suffix).c_str(), coalesceNotifications, pages)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
 
 int main(int argc, char **argv)
 {
@@ -147,5 +161,6 @@ int main(int argc, char **argv)
                      qPrintable(catalogue));
         return 1;
     }
+    registerBenchmarks();
     return kyRunBenchmarks(argc, argv, printGrowth);
 }

@@ -100,7 +100,11 @@ TEST_F(KyModelPagesTest, NumbersFollowMovesRemovalsAndTypeChanges)
     EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 2);
     EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 4);
 
-    m_model->moveScene(m_model->sceneAt(3), m_model->sceneAt(0));
+    KyScene *lastScene = m_model->sceneAt(3);
+    ASSERT_EQ(m_model->sceneNumber(lastScene), 3);
+    m_model->moveScene(lastScene, m_model->sceneAt(0));
+    EXPECT_EQ(m_model->sceneNumber(lastScene), 0);
+    EXPECT_EQ(m_model->sceneNumber(pages.at(0)->scene()), 1);
     EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 1);
     EXPECT_EQ(m_model->pageIndex(pages.at(0)), 1);
 

@@ -112,6 +112,9 @@ public:
     KyPageList indexedPages;
     QHash<KyPage *, int> pageIndices;
     QHash<KyPage *, int> visiblePageNumbers;
+    // Scene numbers by scene, for the order that indexedScenes shares.
+    QList<KyScene *> indexedScenes;
+    QHash<KyScene *, int> sceneNumbers;
 
     void indexPages(KyModel *model, const KyPageList &current);
 
@@ -829,7 +832,19 @@ KyScene *KyModel::nextScene(KyScene *scene) const
 
 int KyModel::sceneNumber(KyScene *scene) const
 {
-    return d->sceneList->indexOfScene(scene);
+    if (!scene)
+        return -1;
+    // Asked once per page when pages are named; kept like the page indices:
+    // the scene list detaches from the copy held here when its order changes.
+    const QList<KyScene *> current = allScenes();
+    if (current.size() != d->indexedScenes.size() || current.constBegin() != d->indexedScenes.constBegin()) {
+        d->indexedScenes = current;
+        d->sceneNumbers.clear();
+        d->sceneNumbers.reserve(current.size());
+        for (int i = current.size() - 1; i >= 0; --i)
+            d->sceneNumbers.insert(current.at(i), i);
+    }
+    return d->sceneNumbers.value(scene, -1);
 }
 
 QList<KyScene *> KyModel::findAllFrontScenes() const

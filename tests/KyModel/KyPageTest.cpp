@@ -1,7 +1,14 @@
 #include "KyModelTestDocument.h"
+#include "KyTestArea.h"
 
 #include "KyAreaAbstractList.h"
 #include "KyDateRange.h"
+#include "KyGraphicsGroup.h"
+#include "KyGraphicsSpotColor.h"
+#include "KyMementoPage.h"
+#include "KyMerrowinPosition.h"
+#include "KyRotatedRect.h"
+#include "KySignalThrottler.h"
 #include "KyPageNamingStyle.h"
 #include "KyScene.h"
 
@@ -20,10 +27,10 @@ namespace {
 // vertical kids' book (2000 x 2000) and an annual calendar of two sheets per
 // month.
 enum : int {
-    LayFlatBook = 7101,
-    GluedBook = 7102,
-    KidsBook = 7103,
-    AnnualCalendar = 7104,
+    LayFlatBook = 9201,
+    GluedBook = 9202,
+    KidsBook = 9203,
+    AnnualCalendar = 9204,
     DuplexCalendar = 1007,
 };
 
@@ -51,6 +58,7 @@ class OpenPage : public KyPage
 {
 public:
     using KyPage::KyPage;
+    using KyPage::connectToAreas;
     using KyPage::emitAreasPositionsChanged;
     using KyPage::rectToAssisLines;
 
@@ -67,6 +75,7 @@ protected:
 
     void build(int articleId, const QList<KyPageTypeEnum> &types)
     {
+        ASSERT_TRUE(article(articleId).isValid()) << "article " << articleId;
         m_model = std::make_unique<PageTestModel>(article(articleId), QFileInfo(),
                                                   KyModelLoadMode(KyModelLoadModeNormal));
         KyPageList pages;
@@ -86,6 +95,14 @@ protected:
     }
 
     OpenPage *page(int index) const { return static_cast<OpenPage *>(m_pages.at(index)); }
+
+    // A test area on the page, not yet put on it.
+    static KyTestArea *newArea(KyPage *page, KyAreaTypeEnum type,
+                               const KyAreaAbility &constraints = KyAreaAbility(KyAreaAbilityAll))
+    {
+        return new KyTestArea(KyMerrowinPosition(page, KyRotatedRect(QRectF(10, 10, 200, 100)), 1), constraints,
+                              KyAreaType(type));
+    }
 
     std::unique_ptr<PageTestModel> m_model;
     KyPageList m_pages;
@@ -333,13 +350,14 @@ TEST_F(KyPageTest, DuplexCalendarTurnsAMonthEveryTwoPages)
 
 TEST_F(KyPageTest, AnnualCalendarShowsTheSecondHalfYearBehindTheFirstSheet)
 {
+    // One sheet per spread: the page before the first sheet shows January.
     ASSERT_NO_FATAL_FAILURE(buildNormalPages(AnnualCalendar, 4));
-    ASSERT_TRUE(m_model->article().isDuplex());
+    ASSERT_FALSE(m_model->article().isDuplex());
     m_model->m_range = KyDateRange(QDate(2027, 1, 1), QDate(2027, 12, 31));
 
-    EXPECT_EQ(page(1)->startDate(), QDate(2027, 1, 1));
-    EXPECT_EQ(page(2)->startDate(), QDate(2027, 7, 1));
-    EXPECT_EQ(page(3)->startDate(), QDate(2027, 7, 1));
+    EXPECT_EQ(page(0)->startDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(page(1)->startDate(), QDate(2027, 7, 1));
+    EXPECT_EQ(page(3)->startDate(), QDate(2027, 7, 1)) << "the second half year, not the third month";
 }
 
 // ------------------------------------------------------ production rendering
@@ -505,4 +523,266 @@ TEST_F(KyPageTest, DragWithoutPhotosIsRefused)
     QMimeData empty;
     EXPECT_FALSE(detached.canAcceptThisFotoList(&empty, KyAreaAbstractList()));
     EXPECT_FALSE(detached.canAcceptThisFotoList(nullptr, KyAreaAbstractList()));
+}
+
+// ------------------------------------------------------ areas in the scene
+
+namespace {
+
+struct GroupCase
+{
+    const char *name;
+    KyAreaTypeEnum type;
+    KySceneGroupType group;
+};
+
+const GroupCase kGroupCases[] = {
+    {"photo", KyAreaTypeImageArea, KySceneGroupTypeImageAreas},
+    {"clipart", KyAreaTypeClipartArea, KySceneGroupTypeImageAreas},
+    {"map", KyAreaTypeOsm, KySceneGroupTypeImageAreas},
+    {"photoBackground", KyAreaTypeImageBackgroundArea, KySceneGroupTypeBackgroundAreas},
+    {"text", KyAreaTypeTextArea, KySceneGroupTypeTextAreas},
+    {"spineText", KyAreaTypeSpineTextArea, KySceneGroupTypeTextAreas},
+    {"calendar", KyAreaTypeCalendariumArea, KySceneGroupTypeCalendariumAreas},
+    {"qrCode", KyAreaTypeQrCodeArea, KySceneGroupTypeQrCodes},
+};
+
+class KyPageGroupTest : public KyPageTest, public ::testing::WithParamInterface<GroupCase>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageGroupTest, AreaItemGoesIntoItsLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    KyScene *scene = page(0)->scene();
+    ASSERT_NE(scene, nullptr);
+    std::unique_ptr<KyTestArea> area(newArea(page(0), GetParam().type));
+    const int before = m_model->changes;
+
+    page(0)->emitAreasAdded(KyAreaAbstractList(area.get()));
+    EXPECT_EQ(area->graphicsObject()->scene(), scene);
+    EXPECT_EQ(area->graphicsObject()->parentItem(), scene->group(GetParam().group));
+    EXPECT_TRUE(area->graphicsObject()->isVisible());
+    EXPECT_EQ(m_model->changes - before, 1);
+
+    page(0)->emitAreasRemoved(KyAreaAbstractList(area.get()));
+    EXPECT_EQ(area->graphicsObject()->scene(), nullptr);
+    EXPECT_EQ(area->graphicsObject()->parentItem(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KyPageGroupTest, ::testing::ValuesIn(kGroupCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KyPageTest, AreaOfAnUnknownKindJoinsTheSceneWithoutLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    std::unique_ptr<KyTestArea> area(newArea(page(0), KyAreaTypeNullArea));
+    KyTest::MessageCapture messages;
+
+    page(0)->emitAreasAdded(KyAreaAbstractList(area.get()));
+    EXPECT_EQ(area->graphicsObject()->scene(), page(0)->scene());
+    EXPECT_EQ(area->graphicsObject()->parentItem(), nullptr);
+    EXPECT_TRUE(messages.warnings().contains(QStringLiteral("unkown areatype: 1")))
+        << messages.warnings().join('\n').toStdString();
+    page(0)->emitAreasRemoved(KyAreaAbstractList(area.get()));
+}
+
+TEST_F(KyPageTest, EachSpreadHasOneSpotColorItemPerLayerFromItsLeftPage)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 4));
+    for (KyScene *scene : m_model->allScenes()) {
+        for (KySceneGroupType type : {KySceneGroupTypeSpotColorForeground, KySceneGroupTypeSpotColorBackground}) {
+            int items = 0;
+            for (QGraphicsItem *item : scene->items()) {
+                if (auto *spot = dynamic_cast<KyGraphicsSpotColor *>(item))
+                    items += spot->parentItem() == scene->group(type) ? 1 : 0;
+            }
+            EXPECT_EQ(items, 1) << "group " << int(type);
+        }
+    }
+
+    // Leaving the spread only cuts the page's ties to it.
+    KyScene *scene = page(2)->scene();
+    const int itemsBefore = scene->items().size();
+    page(2)->setScene(nullptr);
+    EXPECT_EQ(page(2)->scene(), nullptr);
+    EXPECT_EQ(scene->items().size(), itemsBefore);
+    page(2)->setScene(scene);
+}
+
+TEST_F(KyPageTest, AreaSignalsReachThePageAndTheDocument)
+{
+    const bool passThru = KySignalThrottler::setPassThru(true);
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    OpenPage *left = page(0);
+    std::unique_ptr<KyTestArea> area(newArea(left, KyAreaTypeTextArea));
+    left->connectToAreas(KyAreaAbstractList(area.get()));
+    left->connectToAreas(KyAreaAbstractList(area.get()));
+    QList<KyAreaAbstractList> contents;
+    QObject::connect(left, &KyPage::areasContentsChanged,
+                     [&contents](KyPage *, const KyAreaAbstractList &areas) { contents.append(areas); });
+    QSignalSpy positions(left, &KyPage::areasPositionsChanged);
+
+    const int before = m_model->changes;
+    area->emitContentChanged();
+    ASSERT_EQ(contents.size(), 1) << "connected twice, heard once";
+    EXPECT_EQ(contents.first(), KyAreaAbstractList(area.get()));
+    EXPECT_GT(m_model->changes, before);
+
+    area->emitPositionChanged();
+    EXPECT_EQ(positions.count(), 1);
+    KySignalThrottler::setPassThru(passThru);
+}
+
+TEST_F(KyPageTest, SnapshotBringsBackTheAreasOfItsTime)
+{
+    const bool passThru = KySignalThrottler::setPassThru(true);
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    OpenPage *left = page(0);
+    KyTestArea *kept = newArea(left, KyAreaTypeImageArea);
+    KyTestArea *removed = newArea(left, KyAreaTypeTextArea);
+    left->appendArea(kept, false);
+    left->appendArea(removed, false);
+    left->setCanvasEffect(KyCanvasEffectMirror);
+
+    std::unique_ptr<KyMementoPage> memento(left->createMemento());
+    ASSERT_EQ(memento->page(), left);
+    EXPECT_EQ(memento->content().size(), 2);
+
+    left->removeArea(removed);
+    std::unique_ptr<KyTestArea> added(newArea(left, KyAreaTypeClipartArea));
+    left->appendArea(added.get(), false);
+    left->setCanvasEffect(KyCanvasEffectNone);
+
+    left->setMemento(memento.get());
+    EXPECT_EQ(left->areas(), KyAreaAbstractList({kept, removed}));
+    EXPECT_EQ(left->canvasEffect(), KyCanvasEffectMirror);
+    EXPECT_EQ(removed->graphicsObject()->scene(), left->scene()) << "shown again";
+    EXPECT_EQ(added->graphicsObject()->scene(), nullptr) << "no longer shown";
+
+    int contents = 0;
+    QObject::connect(left, &KyPage::areasContentsChanged, [&contents]() { ++contents; });
+    added->emitContentChanged();
+    EXPECT_EQ(contents, 0) << "an area left out is no longer heard";
+    removed->emitContentChanged();
+    EXPECT_EQ(contents, 1) << "a restored area is heard again";
+
+    // A snapshot of another page changes nothing here.
+    std::unique_ptr<KyMementoPage> other(page(1)->createMemento());
+    left->setMemento(other.get());
+    EXPECT_EQ(left->areas(), KyAreaAbstractList({kept, removed}));
+    KySignalThrottler::setPassThru(passThru);
+}
+
+TEST_F(KyPageTest, MapsMayGoIntoAnEmptyPhotoArea)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    OpenPage *linen = page(0);
+    linen->setPageType(KyPageType(KyPageTypeCromoLinen));
+    ASSERT_TRUE(linen->modificationAllowed(KyAreaAbilityCreateArea));
+    EXPECT_FALSE(linen->canCreateAreas(KyAreaTypeOsm));
+    EXPECT_TRUE(linen->canCreateAreas(KyAreaTypeTextArea));
+
+    KyTestArea *photo = newArea(linen, KyAreaTypeImageArea);
+    linen->appendArea(photo, false);
+    EXPECT_FALSE(linen->canCreateAreas(KyAreaTypeOsm)) << "the photo area is filled";
+    photo->empty = true;
+    EXPECT_TRUE(linen->canCreateAreas(KyAreaTypeOsm));
+}
+
+TEST_F(KyPageTest, PhotosAndMasksFollowThePageType)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    std::unique_ptr<KyTestArea> text(newArea(page(0), KyAreaTypeTextArea));
+    const KyAreaAbstractList targets(text.get());
+
+    EXPECT_TRUE(page(0)->canAcceptFotos(targets));
+    EXPECT_TRUE(page(0)->canAcceptMasks(targets));
+    EXPECT_TRUE(page(0)->canAcceptBackgroundImage());
+
+    page(1)->setPageType(KyPageType(KyPageTypeLeather));
+    EXPECT_FALSE(page(1)->canAcceptFotos(targets));
+    EXPECT_FALSE(page(1)->canAcceptMasks(targets));
+    EXPECT_FALSE(page(1)->canAcceptBackgroundImage());
+}
+
+TEST_F(KyPageTest, VideosNeedAreasThatMayBeResized)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    const KyAreaAbility fixedSize(KyAreaAbilityEnum(KyAreaAbilityAll & ~KyAreaAbilityResizeAntiProportional));
+    std::unique_ptr<KyTestArea> fixed(newArea(page(0), KyAreaTypeImageArea, fixedSize));
+    std::unique_ptr<KyTestArea> free(newArea(page(0), KyAreaTypeImageArea));
+    ASSERT_FALSE(fixed->hasAllAbilities(KyAreaAbilityResizeAntiProportional));
+
+    QMimeData photos;
+    photos.setUrls({QUrl::fromLocalFile(KyTest::dataFile(QStringLiteral("images/formats/quadrants.jpg")))});
+    QMimeData withVideo;
+    withVideo.setUrls({QUrl::fromLocalFile(KyTest::dataFile(QStringLiteral("images/formats/quadrants.jpg"))),
+                       QUrl::fromLocalFile(KyTest::dataFile(QStringLiteral("videos/counter-25fps.mp4")))});
+    ASSERT_TRUE(KyFotoList::containsVideos(&withVideo));
+
+    EXPECT_TRUE(page(0)->canAcceptThisFotoList(&photos, KyAreaAbstractList(fixed.get())));
+    EXPECT_FALSE(page(0)->canAcceptThisFotoList(&withVideo, KyAreaAbstractList(fixed.get())));
+    EXPECT_TRUE(page(0)->canAcceptThisFotoList(&withVideo, KyAreaAbstractList(free.get())));
+}
+
+TEST_F(KyPageTest, AreasRenderedWithTheirPage)
+{
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 2));
+    std::unique_ptr<KyTestArea> onLeft(newArea(page(0), KyAreaTypeTextArea));
+    EXPECT_TRUE(page(0)->areaShouldBeRendered(onLeft.get()));
+    EXPECT_FALSE(page(1)->areaShouldBeRendered(onLeft.get()));
+    EXPECT_FALSE(page(1)->areaShouldBeRendered(nullptr));
+
+    // A cover spread is rendered as one piece from its left page.
+    page(1)->setPageType(KyPageType(KyPageTypeFullCover));
+    EXPECT_TRUE(page(1)->areaShouldBeRendered(onLeft.get()));
+}
+
+// ---------------------------------------------------------------------- tilt
+
+TEST_F(KyPageTest, TiltOfARedirectTargetStartsAtItsSource)
+{
+    // Page 2 leads page 3 with the angle turned the other way.
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 4));
+    ASSERT_EQ(page(3)->redirectListForThisPageAsTarget().size(), 1);
+    const int before = m_model->changes;
+
+    page(3)->setUserTilt(KyAngle(90));
+    EXPECT_EQ(page(2)->tilt(), KyAngle(90));
+    EXPECT_EQ(page(3)->tilt(), KyAngle(-90));
+    EXPECT_EQ(page(3)->rotation(), KyAngle(270));
+    EXPECT_EQ(m_model->changes - before, 2) << "one change for each tilted page";
+
+    const int settled = m_model->changes;
+    page(2)->setTilt(KyAngle(90));
+    EXPECT_EQ(m_model->changes, settled) << "the same tilt again sends nothing";
+
+    page(2)->toggleTilt();
+    EXPECT_EQ(page(2)->tilt(), KyAngle(0));
+    EXPECT_EQ(page(3)->tilt(), KyAngle(0));
+    page(2)->toggleTilt();
+    EXPECT_EQ(page(2)->tilt(), m_model->article().tiltAngle());
+    EXPECT_EQ(page(3)->tilt(), KyAngle(-90));
+}
+
+TEST_F(KyPageTest, RedirectsThatRunInACircleEndAtThePageThatClosesIt)
+{
+    // Page 0 leads page 1 and page 1 leads page 0.
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 4));
+    page(0)->setUserTilt(KyAngle(90));
+    EXPECT_EQ(page(0)->tilt(), KyAngle(90));
+    EXPECT_EQ(page(1)->tilt(), KyAngle(90));
+    EXPECT_EQ(page(2)->tilt(), KyAngle(0)) << "pages outside the circle stay";
+}
+
+TEST_F(KyPageTest, PageOutsideASpreadDoesNotTilt)
+{
+    KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    detached.setUserTilt(KyAngle(90));
+    detached.toggleTilt();
+    EXPECT_EQ(detached.tilt(), KyAngle(0));
+    EXPECT_TRUE(detached.redirectListForThisPageAsTarget().isEmpty());
 }

@@ -69,6 +69,7 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
     left()->appendArea(photo, false);
     EXPECT_EQ(photo->zPosition(), 42) << "no new stacking position was asked for";
     EXPECT_EQ(left()->zPosition(photo), 42.0);
+    EXPECT_EQ(photo->graphicsObject()->scene(), spread.get()) << "the item joins the spread";
 
     left()->appendArea(photo, false);
     EXPECT_EQ(left()->areas(), KyAreaAbstractList({photo, photo}));
@@ -82,6 +83,7 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
 
     left()->removeArea(photo);
     EXPECT_TRUE(left()->areas().isEmpty());
+    EXPECT_EQ(photo->graphicsObject()->scene(), nullptr) << "the item leaves the spread";
     EXPECT_EQ(left()->zPosition(nullptr), 0.0);
 }
 

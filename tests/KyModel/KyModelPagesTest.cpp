@@ -158,15 +158,28 @@ TEST_P(KyModelCardNumberTest, CardOfTheScene)
 INSTANTIATE_TEST_SUITE_P(KyModel, KyModelCardNumberTest, ::testing::ValuesIn(kCardCases),
                          [](const ::testing::TestParamInfo<CardCase> &info) { return info.param.name; });
 
+namespace {
+
+// A product document may count its pages per product itself, 0 included.
+class NoPagesPerProductModel : public TestModel
+{
+public:
+    using TestModel::TestModel;
+    int pagesPerProduct() const override { return 0; }
+};
+
+} // namespace
+
 TEST_F(KyModelPagesTest, ProductsOfNoPagesEndAtOnce)
 {
-    // The catalogue's article without measures counts 0 pages per product;
-    // stepping by it would never end.
-    build(1010, {KyPageTypeNormalPage, KyPageTypeNormalPage});
-    ASSERT_EQ(m_model->pagesPerProduct(), 0);
+    // Stepping through the pages or spreads by 0 would never end.
+    NoPagesPerProductModel model(article(SimplexCalendarArticle), QFileInfo(),
+                                 KyModelLoadMode(KyModelLoadModeNormal));
+    model.appendPages(newPages(&model, KyPageTypeNormalPage, 4));
+    ASSERT_EQ(model.countScenes(), 4);
 
-    EXPECT_TRUE(m_model->firstPagesOfProducts().isEmpty());
-    EXPECT_EQ(m_model->findNextEmptySubProduct(m_model->firstScene()), nullptr);
+    EXPECT_TRUE(model.firstPagesOfProducts().isEmpty());
+    EXPECT_EQ(model.findNextEmptySubProduct(model.firstScene()), nullptr);
 }
 
 TEST_F(KyModelPagesTest, StructuralEditsAreBracketedByResets)

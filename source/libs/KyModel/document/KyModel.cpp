@@ -114,10 +114,23 @@ public:
     void markChanged(KyModel *model, KyScene *scene);
 };
 
+namespace {
+
+// Receivers in other threads, and every signal spy, need the spread's pointer
+// type known by name.
+void kyModelRegisterTypes()
+{
+    static const int registered = qRegisterMetaType<KyScene *>("KyScene*");
+    Q_UNUSED(registered)
+}
+
+} // namespace
+
 KyModel::KyModel(const KyArticle &article, const QFileInfo &file, const KyModelLoadMode &loadMode)
     : KyProject(file, loadMode)
     , d(new KyModelPrivate)
 {
+    kyModelRegisterTypes();
     d->file = file;
     connectSignals();
     initChangesNotifierTimer();
@@ -129,6 +142,7 @@ KyModel::KyModel()
     : KyProject()
     , d(new KyModelPrivate)
 {
+    kyModelRegisterTypes();
     d->spotColor = KySpotColor(KySpotColorNone);
     connectSignals();
 }

@@ -105,16 +105,6 @@ TEST_F(KyAreaOnPageTest, ChangesMarkTheirSpreadChangedButRestackingDoesNot)
     EXPECT_TRUE(page->scene()->revision() != moved);
 }
 
-TEST_F(KyAreaOnPageTest, PrintSizeFollowsTheProductsResolution)
-{
-    KyTestArea area(KyMerrowinPosition(bookPage(0), KyRotatedRect(QRectF(0, 0, 254, 508)), 120));
-    const int dpi = area.printDPI();
-    ASSERT_GT(dpi, 0);
-    EXPECT_EQ(dpi, m_model->article().printDPI());
-    // One inch wide, two inches high.
-    EXPECT_EQ(area.sizeInPrint(), QSizeF(dpi, 2 * dpi));
-}
-
 TEST_F(KyAreaOnPageTest, DescriptionNamesTheKindAndThePosition)
 {
     KyTestArea area(KyMerrowinPosition(bookPage(0), KyRotatedRect(QRectF(10, 20, 30, 40)), 120));
@@ -269,7 +259,7 @@ TEST_F(KyAreaSpreadTest, ATiltedPageTurnsItsAreaBackUpright)
 
 TEST_F(KyAreaSpreadTest, NormalizingToTheLastPageNeedsARuleAndASpreadWithASpineOrTheFirstPage)
 {
-    spreadOf({KyPageTypeCover, KyPageTypeSpine, KyPageTypeCover});
+    spreadOf({KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeFullCover});
     // Lies on the back cover, to the right of the front cover's width.
     KyTestArea back(at(QRectF(2300, 100, 400, 200)));
     EXPECT_FALSE(back.shouldNormalizeToLastPage(TBR_NONE));

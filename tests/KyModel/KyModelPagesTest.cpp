@@ -346,3 +346,35 @@ TEST_F(KyModelPagesTest, PageGenerationListIsCutForBlankDocuments)
     ASSERT_GT(all.size(), keep);
     EXPECT_EQ(blank, all.mid(0, keep));
 }
+
+TEST_F(KyModelPagesTest, NewDocumentGetsTheArticlesPagesForTheDefaultCount)
+{
+    const struct
+    {
+        const char *name;
+        bool blankPages;
+    } cases[] = {{"full", false}, {"blank", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_model.reset(new TestModel(KyArticle::null(), QFileInfo(), KyModelLoadMode(KyModelLoadModeNormal)));
+        m_model->initProduct(article(BookArticle), c.blankPages);
+
+        const KyPageTypeList expected = m_model->createPageGenerationList(c.blankPages);
+        const KyPageList pages = m_model->pages();
+        ASSERT_EQ(pages.size(), expected.size());
+        // The page list is in appending order; covers join the first spread.
+        for (int i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(pages.at(i)->type(), expected.at(i)) << "page " << i;
+        EXPECT_EQ(m_model->article().articleId(), KyArticleId(BookArticle));
+        EXPECT_TRUE(m_model->isValid());
+
+        // Building again replaces the pages instead of adding to them.
+        const int before = pages.size();
+        const KyPageList old = m_model->pages();
+        m_model->initProduct(article(BookArticle), c.blankPages);
+        EXPECT_EQ(int(m_model->countPages()), before);
+        for (KyPage *page : old)
+            EXPECT_EQ(m_model->pageIndex(page), -1);
+        qDeleteAll(old);
+    }
+}

@@ -21,6 +21,7 @@
 #include "KyOrderingDetails.h"
 #include "KyPage.h"
 #include "KyPageAlignment.h"
+#include "KyPageFactory.h"
 #include "KyPageList.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
@@ -189,7 +190,6 @@ void KyModel::initProduct(const KyArticle &article, bool blankPages)
 {
     setArticle(article);
     adjustFotoBookPageCountBlankPages(blankPages);
-    initContent();
     initVariant();
     updateSpine();
 }
@@ -211,11 +211,6 @@ void KyModel::setArticle(const KyArticle &article)
 void KyModel::articleChanged(const KyArticle &article)
 {
     d->sceneList->configure(article.horizontalPages(), article.isDuplex());
-}
-
-void KyModel::initContent()
-{
-    // PENDING_FACTORY_INIT
 }
 
 void KyModel::initVariant()
@@ -1155,8 +1150,6 @@ KyPageAlignment KyModel::pageAlignment(KyPage *page)
     return d->article.pageAlignment(indexInScene, page->isType(KyPageType(KyPageTypeCover)));
 }
 
-// PENDING_PAGENAME
-
 KyPageNamingStyle KyModel::pageNamingStyle()
 {
     if (d->pageNamingStyle.isNull())
@@ -1327,8 +1320,9 @@ KyPageTypeList KyModel::createPageGenerationList(bool blankPages) const
 KyPageList KyModel::convertToPageList(const KyPageTypeList &types)
 {
     KyPageList result;
+    const KyPageFactory factory(this);
     for (const KyPageType &type : types)
-        result.append(new KyPage(this, type)); // PENDING_FACTORY
+        result.append(factory.createBlankPage(type));
     return result;
 }
 

@@ -336,14 +336,12 @@ protected:
 
     // Runs after every article change and after a conversion.
     void articleChanged(const KyArticle &article);
-    void initContent();
     void initVariant();
     // Puts the templates a variant needs on the pages; nothing in the base.
     virtual void applyRequiredVariantTemplates(const KyArticleVariants &variants);
     // Rebuilds the page list of a new document from the article's page types.
     virtual void adjustFotoBookPageCountBlankPages(bool blankPages);
     KyPageTypeList createPageGenerationList(bool blankPages) const;
-    QString pageName(KyPage *page);
     virtual KyProductConverter *createConverter(const KyConfiguredArticle &target, KyScene *scene,
                                                 bool keepContent) = 0;
     virtual KyModelCheckerAbstract *createModelChecker() const = 0;

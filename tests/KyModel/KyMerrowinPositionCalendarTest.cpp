@@ -12,8 +12,11 @@ using namespace KyModelFixtures;
 namespace {
 
 enum : int {
-    // Table calendar: two pages one above the other, printed duplex.
-    TableCalendarArticle = 1007,
+    // Table calendar with a bleed of 30: two pages one above the other,
+    // printed back to back.
+    TableCalendarArticle = 9301,
+    // A book with the same bleed.
+    BookWithBleedArticle = 9202,
 };
 
 struct SeamRow
@@ -76,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, KyMerrowinPositionSeamTest,
     ::testing::Values(SeamRow{"calendarDownIntoTheBleed", TableCalendarArticle, true, 0.5, KyAreaIntersectBleed},
                       SeamRow{"calendarDownToTheBleedsEdge", TableCalendarArticle, true, 1.0, KyAreaIntersectBleed},
-                      SeamRow{"calendarDownBeyondTheBleed", TableCalendarArticle, true, 1.5, KyAreaIntersectOverlapping},
+                      SeamRow{"calendarDownBeyondTheBleed", TableCalendarArticle, true, 1.5,
+                              KyAreaIntersectOverlapping},
                       SeamRow{"calendarUpIntoTheBleed", TableCalendarArticle, false, 0.5, KyAreaIntersectBleed},
                       SeamRow{"calendarUpBeyondTheBleed", TableCalendarArticle, false, 1.5, KyAreaIntersectOverlapping},
                       // Only table calendars print their pages back to back.
-                      SeamRow{"bookIntoTheBleed", BookArticle, true, 0.5, KyAreaIntersectOverlapping}),
+                      SeamRow{"bookIntoTheBleed", BookWithBleedArticle, true, 0.5, KyAreaIntersectOverlapping}),
     [](const ::testing::TestParamInfo<SeamRow> &info) { return std::string(info.param.name); });

@@ -205,9 +205,13 @@ TEST_F(KyPageKindsTest, RelevantPagesAskThePagesForTheStrategy)
     KyPage *inner = pages[4];
 
     EXPECT_EQ(pages.relevantPages(2, inner, 0), pages.mid(3));
-    // Strategy 7 with n = 0: the first page of every spread.
-    EXPECT_EQ(pages.relevantPages(7, inner, 0), KyPageList({pages[0], pages[3], pages[5]}));
-    EXPECT_EQ(KyPageList(pages.mid(3)).relevantPages(7, inner, 1), KyPageList({pages[4], pages[6]}));
+    EXPECT_EQ(pages.relevantPages(3, inner, 0), KyPageList({pages[3], pages[5]}));
+    EXPECT_EQ(pages.relevantPages(4, inner, 0), KyPageList({pages[4], pages[6]}));
+    EXPECT_EQ(KyPageList(pages.mid(5)).relevantPages(4, inner, 0), KyPageList(pages[6]));
+    // Strategy 10 goes by the starting page's place in its sub-product, not
+    // by the number passed; one story board makes that the page index.
+    EXPECT_EQ(pages.relevantPages(10, inner, 99), KyPageList(inner));
+    EXPECT_EQ(pages.relevantPages(10, pages[6], 4), KyPageList(pages[6]));
 }
 
 TEST_F(KyPageKindsTest, SlipcaseCoverWrapsAroundTheBookSpine)

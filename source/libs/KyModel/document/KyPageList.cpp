@@ -43,7 +43,7 @@ int kyPageListFotoUsages(const KyPage *page, const KyFotoList &fotos, bool qrCod
     const KyAreaAbstractList areas = page->areas();
     for (KyAreaAbstract *area : areas) {
         if (area && area->isType(KyAreaType(KyAreaTypeAbstractImageArea)) && area->isFotoArea()
-            && fotos.contains(area->foto()))
+            && area->foto().isValid() && fotos.contains(area->foto()))
             ++count;
     }
     return count;

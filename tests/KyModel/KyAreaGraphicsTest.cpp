@@ -10,6 +10,10 @@
 #include "KySignalThrottler.h"
 
 #include <QGraphicsScene>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,49 @@ TEST_F(KyAreaGraphicsTest, TheCacheStaysWithinItsMemoryBound)
     cache->insert(nullptr, QSize(1, 1), false, image);
     cache->insert(&area, QSize(99, 99), false, QImage());
     EXPECT_TRUE(cache->image(&area, QSize(99, 99), false).isNull());
+    cache->setMaxCostKb(former);
+}
+
+// Renderers of several threads share the cache: lookups, inserts and drops
+// of the same keys run side by side, bounded in rounds.
+TEST(KyGraphicsItemCacheStressTest, ThreadsSharingTheCacheSeeOnlyWholeImages)
+{
+    KyGraphicsItemCache *cache = KyGraphicsItemCache::instance();
+    const int former = cache->maxCostKb();
+    cache->clearCache();
+    // Small enough that eviction runs all the time.
+    cache->setMaxCostKb(64);
+    // Stand-ins for areas: only their addresses are used as keys.
+    int owners[4] = {};
+    std::atomic<int> torn{0};
+    std::vector<QThread *> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.push_back(QThread::create([&, t] {
+            for (int round = 0; round < 2000; ++round) {
+                const auto *area = reinterpret_cast<const KyAreaAbstract *>(&owners[(t + round) % 4]);
+                const QSize size(8 + round % 8, 8);
+                QImage image(size, QImage::Format_ARGB32_Premultiplied);
+                image.fill(QColor(t * 60, round % 256, 0));
+                cache->insert(area, size, round % 2 == 0, image);
+                const QImage found = cache->image(area, size, round % 2 == 0);
+                if (!found.isNull() && found.size() != size)
+                    ++torn;
+                if (round % 97 == 0)
+                    cache->remove(area);
+                if (round % 500 == 0)
+                    cache->count();
+            }
+        }));
+    }
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        EXPECT_TRUE(thread->wait(60000));
+        delete thread;
+    }
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_LE(cache->count(), 64);
+    cache->clearCache();
     cache->setMaxCostKb(former);
 }
 

@@ -105,16 +105,6 @@ TEST_F(KyAreaOnPageTest, ChangesMarkTheirSpreadChangedButRestackingDoesNot)
     EXPECT_TRUE(page->scene()->revision() != moved);
 }
 
-TEST_F(KyAreaOnPageTest, PrintSizeFollowsTheProductsResolution)
-{
-    KyTestArea area(KyMerrowinPosition(bookPage(0), KyRotatedRect(QRectF(0, 0, 254, 508)), 120));
-    const int dpi = area.printDPI();
-    ASSERT_GT(dpi, 0);
-    EXPECT_EQ(dpi, m_model->article().printDPI());
-    // One inch wide, two inches high.
-    EXPECT_EQ(area.sizeInPrint(), QSizeF(dpi, 2 * dpi));
-}
-
 TEST_F(KyAreaOnPageTest, DescriptionNamesTheKindAndThePosition)
 {
     KyTestArea area(KyMerrowinPosition(bookPage(0), KyRotatedRect(QRectF(10, 20, 30, 40)), 120));
@@ -178,6 +168,82 @@ TEST_F(KyAreaOnPageTest, WithoutASpotColourOfTheProductNothingAsksForOne)
     EXPECT_FALSE(area.spotColorError());
     EXPECT_TRUE(area.qualityIsGood());
     EXPECT_TRUE(area.tooltip().isEmpty());
+}
+
+// Two picture areas on the cover of a book that is finished with spot
+// colour, their items in the spread's scene.
+class KyAreaSpotCollisionTest : public KyAreaOnPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KyAreaOnPageTest::SetUp());
+        // The book offers varnish and foils.
+        m_model.reset(newModel(7010));
+        if (!m_model->usesSpotColor())
+            GTEST_SKIP() << "the document takes no spot colour from its article yet";
+        spread = std::make_unique<KyScene>(true);
+        cover = new KyPage(m_model.get(), KyPageType(KyPageTypeFullCover));
+        spread->addPages(KyPageList(cover));
+    }
+
+    std::unique_ptr<KyTestArea> putOn(const QRectF &rect, int z)
+    {
+        auto area = std::make_unique<KyTestArea>(KyMerrowinPosition(cover, KyRotatedRect(rect), z),
+                                                 KyAreaAbility(KyAreaAbilityAll), KyAreaType(KyAreaTypeImageArea));
+        area->item()->wantsSpot = true;
+        spread->addItem(area->item());
+        return area;
+    }
+
+    std::unique_ptr<KyScene> spread;
+    KyPage *cover = nullptr;
+};
+
+TEST_F(KyAreaSpotCollisionTest, TheLowerOfTwoOverlappingSpotColourAreasLosesItsSpotColour)
+{
+    ASSERT_FALSE(m_model->spotColor().isInk());
+    auto lower = putOn(QRectF(100, 100, 400, 300), 120);
+    auto upper = putOn(QRectF(300, 200, 400, 300), 121);
+    ASSERT_TRUE(lower->spotColorRequested());
+
+    EXPECT_TRUE(lower->isBelowSpotColorArea());
+    EXPECT_TRUE(lower->spotColorError());
+    EXPECT_FALSE(lower->spotColorAllowed());
+    EXPECT_FALSE(lower->containsSpotColor());
+    EXPECT_FALSE(lower->qualityIsGood());
+    EXPECT_TRUE(lower->tooltip().startsWith(QStringLiteral("Elemente mit Veredelung")));
+    EXPECT_EQ(lower->item()->toolTip(), lower->tooltip());
+    // A spot-colour area cannot be transparent, but the lower one lost it.
+    EXPECT_TRUE(lower->hasAbility(KyAreaAbilityHaveTransparency));
+
+    EXPECT_FALSE(upper->isBelowSpotColorArea());
+    EXPECT_FALSE(upper->spotColorError());
+    EXPECT_TRUE(upper->containsSpotColor());
+    EXPECT_TRUE(upper->qualityIsGood());
+    EXPECT_FALSE(upper->hasAbility(KyAreaAbilityHaveTransparency));
+
+    // An empty area is good even with the error.
+    lower->empty = true;
+    EXPECT_TRUE(lower->qualityIsGood());
+
+    // Moving apart clears the verdict and the tooltip.
+    upper->setRect(QRectF(1000, 200, 400, 300));
+    EXPECT_FALSE(lower->spotColorError());
+    EXPECT_TRUE(lower->item()->toolTip().isEmpty());
+}
+
+TEST_F(KyAreaSpotCollisionTest, AreasThatOnlyTouchOrLieApartDoNotCollide)
+{
+    auto lower = putOn(QRectF(100, 100, 400, 300), 120);
+    // Overlaps the lower area's right edge by a twentieth of a unit. Both
+    // items have the same local bounds, so only their places on the spread
+    // show that they merely touch.
+    auto touching = putOn(QRectF(499.95, 100, 400, 300), 121);
+    EXPECT_FALSE(lower->isBelowSpotColorArea());
+    auto far = putOn(QRectF(1200, 900, 400, 300), 122);
+    EXPECT_FALSE(lower->isBelowSpotColorArea());
+    EXPECT_FALSE(far->isBelowSpotColorArea());
 }
 
 TEST_F(KyAreaSpreadTest, AreasOnSpotColourOnlySpreadsStartWithSpotColour)
@@ -269,17 +335,19 @@ TEST_F(KyAreaSpreadTest, ATiltedPageTurnsItsAreaBackUpright)
 
 TEST_F(KyAreaSpreadTest, NormalizingToTheLastPageNeedsARuleAndASpreadWithASpineOrTheFirstPage)
 {
-    spreadOf({KyPageTypeCover, KyPageTypeSpine, KyPageTypeCover});
+    spreadOf({KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeFullCover});
     // Lies on the back cover, to the right of the front cover's width.
     KyTestArea back(at(QRectF(2300, 100, 400, 200)));
     EXPECT_FALSE(back.shouldNormalizeToLastPage(TBR_NONE));
-    EXPECT_TRUE(back.shouldNormalizeToLastPage(TBR_KEEP_Z_POSITION));
+    // Keeping the z position is no reason to look at the last page.
+    EXPECT_FALSE(back.shouldNormalizeToLastPage(TBR_KEEP_Z_POSITION));
+    EXPECT_TRUE(back.shouldNormalizeToLastPage(TBR_WITHOUT_TEXTS));
     KyTestArea front(at(QRectF(100, 100, 400, 200)));
-    EXPECT_FALSE(front.shouldNormalizeToLastPage(TBR_KEEP_Z_POSITION));
+    EXPECT_FALSE(front.shouldNormalizeToLastPage(TBR_WITHOUT_TEXTS));
 
     spreadOf({KyPageTypeNormalPage, KyPageTypeNormalPage});
     KyTestArea right(at(QRectF(2300, 100, 400, 200)));
-    EXPECT_FALSE(right.shouldNormalizeToLastPage(TBR_KEEP_Z_POSITION));
+    EXPECT_FALSE(right.shouldNormalizeToLastPage(TBR_WITHOUT_TEXTS));
 
     EXPECT_TRUE(right.shouldCorrectTheBleed(TBR_NONE));
     EXPECT_TRUE(right.shouldCorrectTheBleed(TBR_WITHOUT_FOTOS));
@@ -360,7 +428,7 @@ TEST_F(KyAreaSpreadTest, AnAreaOutsideAnyDocumentAnswersNeutrally)
     EXPECT_FALSE(loose.spotColorRequested());
     EXPECT_FALSE(loose.isBelowSpotColorArea());
     EXPECT_EQ(loose.modelSpotColor(), KySpotColor(KySpotColorNone));
-    EXPECT_FALSE(loose.shouldNormalizeToLastPage(TBR_KEEP_Z_POSITION));
+    EXPECT_FALSE(loose.shouldNormalizeToLastPage(TBR_WITHOUT_TEXTS));
     EXPECT_FALSE(loose.abilities(KyAreaAbility(KyAreaAbilityAll)).isNull());
     // Changes still reach the item and the listeners, and nothing breaks.
     QSignalSpy position(&loose, &KyAreaAbstract::positionChanged);

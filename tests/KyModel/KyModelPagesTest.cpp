@@ -83,6 +83,38 @@ TEST_F(KyModelPagesTest, PagesAreFoundByIndexAndNeighbour)
     EXPECT_EQ(m_model->rangeOfAllNormalPages(), KyIntRange(1, 3));
 }
 
+TEST_F(KyModelPagesTest, NumbersFollowMovesRemovalsAndTypeChanges)
+{
+    build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeEmptyPage, KyPageTypeNormalPage,
+                                   KyPageTypeNormalPage});
+    const KyPageList pages = m_model->pages();
+    KyPage foreign(nullptr, KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(0)), 1);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 0) << "an empty page has no number";
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 3);
+    EXPECT_EQ(m_model->visiblePageNumber(&foreign), 0);
+    EXPECT_EQ(m_model->visiblePageNumber(nullptr), 0);
+
+    // The list stays the same while a page switches kinds.
+    pages.at(1)->setPageType(KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 2);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 4);
+
+    KyScene *lastScene = m_model->sceneAt(3);
+    ASSERT_EQ(m_model->sceneNumber(lastScene), 3);
+    m_model->moveScene(lastScene, m_model->sceneAt(0));
+    EXPECT_EQ(m_model->sceneNumber(lastScene), 0);
+    EXPECT_EQ(m_model->sceneNumber(pages.at(0)->scene()), 1);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 1);
+    EXPECT_EQ(m_model->pageIndex(pages.at(0)), 1);
+
+    m_model->removePages(1);
+    const KyPage *gone = pages.at(2);
+    EXPECT_EQ(m_model->pageIndex(pages.at(2)), -1);
+    EXPECT_EQ(m_model->visiblePageNumber(gone), 0);
+    delete gone;
+}
+
 TEST_F(KyModelPagesTest, PagesBehindTheEndGiveTheLastContentPage)
 {
     build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeNormalPage, KyPageTypeEmptyPage});
@@ -158,15 +190,28 @@ TEST_P(KyModelCardNumberTest, CardOfTheScene)
 INSTANTIATE_TEST_SUITE_P(KyModel, KyModelCardNumberTest, ::testing::ValuesIn(kCardCases),
                          [](const ::testing::TestParamInfo<CardCase> &info) { return info.param.name; });
 
+namespace {
+
+// A product document may count its pages per product itself, 0 included.
+class NoPagesPerProductModel : public TestModel
+{
+public:
+    using TestModel::TestModel;
+    int pagesPerProduct() const override { return 0; }
+};
+
+} // namespace
+
 TEST_F(KyModelPagesTest, ProductsOfNoPagesEndAtOnce)
 {
-    // The catalogue's article without measures counts 0 pages per product;
-    // stepping by it would never end.
-    build(1010, {KyPageTypeNormalPage, KyPageTypeNormalPage});
-    ASSERT_EQ(m_model->pagesPerProduct(), 0);
+    // Stepping through the pages or spreads by 0 would never end.
+    NoPagesPerProductModel model(article(SimplexCalendarArticle), QFileInfo(),
+                                 KyModelLoadMode(KyModelLoadModeNormal));
+    model.appendPages(newPages(&model, KyPageTypeNormalPage, 4));
+    ASSERT_EQ(model.countScenes(), 4);
 
-    EXPECT_TRUE(m_model->firstPagesOfProducts().isEmpty());
-    EXPECT_EQ(m_model->findNextEmptySubProduct(m_model->firstScene()), nullptr);
+    EXPECT_TRUE(model.firstPagesOfProducts().isEmpty());
+    EXPECT_EQ(model.findNextEmptySubProduct(model.firstScene()), nullptr);
 }
 
 TEST_F(KyModelPagesTest, StructuralEditsAreBracketedByResets)

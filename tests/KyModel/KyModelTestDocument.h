@@ -7,6 +7,7 @@
 #include "KyModelLoadMode.h"
 #include "KyPage.h"
 #include "KyPageList.h"
+#include "KyPageRegular.h"
 #include "KyPageType.h"
 #include "KyPageTypeList.h"
 #include "KyProductTypeConfigRegistry.h"
@@ -72,10 +73,14 @@ inline TestModel *newModel(int articleId)
     return new TestModel(article(articleId), QFileInfo(), KyModelLoadMode(KyModelLoadModeNormal));
 }
 
-// A blank page of the type for the document; the document takes it over
-// when the page is appended.
+// A blank page of the type for the document, of the kind that carries such
+// pages (card sides switch types only on regular pages); the document takes
+// it over when the page is appended.
 inline KyPage *newPage(KyModel *model, KyPageTypeEnum type)
 {
+    const int regular = KyPageTypeCardFront | KyPageTypeCardBack | KyPageTypeNormalPage | KyPageTypeEmptyPage;
+    if ((type & ~regular) == 0)
+        return new KyPageRegular(model, KyPageType(type));
     return new KyPage(model, KyPageType(type));
 }
 

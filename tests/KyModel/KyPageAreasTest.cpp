@@ -69,6 +69,7 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
     left()->appendArea(photo, false);
     EXPECT_EQ(photo->zPosition(), 42) << "no new stacking position was asked for";
     EXPECT_EQ(left()->zPosition(photo), 42.0);
+    EXPECT_EQ(photo->graphicsObject()->scene(), spread.get()) << "the item joins the spread";
 
     left()->appendArea(photo, false);
     EXPECT_EQ(left()->areas(), KyAreaAbstractList({photo, photo}));
@@ -82,6 +83,7 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
 
     left()->removeArea(photo);
     EXPECT_TRUE(left()->areas().isEmpty());
+    EXPECT_EQ(photo->graphicsObject()->scene(), nullptr) << "the item leaves the spread";
     EXPECT_EQ(left()->zPosition(nullptr), 0.0);
 }
 
@@ -120,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, KyPageAreasStackingTest,
                                            StackingRow{"clipartSharesThePhotoGroup", KyAreaTypeClipartArea, 104},
                                            StackingRow{"firstTextStartsItsGroup", KyAreaTypeTextArea, 7000},
                                            StackingRow{"firstQrCodeStartsItsGroup", KyAreaTypeQrCodeArea, 10000}),
-                         [](const ::testing::TestParamInfo<StackingRow> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StackingRow> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(KyPageAreasTest, AreasByKindLeaveTheBackgroundToMasterMode)
 {
@@ -138,7 +142,8 @@ TEST_F(KyPageAreasTest, AreasByKindLeaveTheBackgroundToMasterMode)
         left()->areas(KyAreaType(KyAreaTypeEnum(KyAreaTypeBackgroundArea | KyAreaTypeTextArea)));
     qInstallMessageHandler(previous);
     EXPECT_EQ(asked, KyAreaAbstractList(text));
-    EXPECT_EQ(pageAreasWarnings.count(QStringLiteral("Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus")), 1);
+    const QString warning = QStringLiteral("Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus");
+    EXPECT_EQ(pageAreasWarnings.count(warning), 1);
 }
 
 TEST_F(KyPageAreasTest, PositionQueriesSeeAreasOfTheNeighbouringPage)
@@ -219,3 +224,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonableSizeRow{"noExtent", {0, 0}, {100, 100}},
                       ReasonableSizeRow{"negative", {-40, 30}, {100, 100}}),
     [](const ::testing::TestParamInfo<ReasonableSizeRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+struct NewAreaRow
+{
+    const char *name;
+    int tilt;
+    QRectF expected;
+};
+
+class KyPageNewAreaTest : public ::testing::TestWithParam<NewAreaRow>
+{
+};
+
+} // namespace
+
+TEST_P(KyPageNewAreaTest, UpperLeftOnScreenWhateverTheTilt)
+{
+    KyScene spread(true);
+    auto *page = new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 1400));
+    spread.addPages(KyPageList(page));
+    page->setTilt(KyAngle(GetParam().tilt));
+    ASSERT_EQ(page->tilt(), KyAngle(GetParam().tilt));
+    EXPECT_EQ(page->findRectForNewArea(), GetParam().expected);
+}
+
+// Half the page wide, three quarters of that high.
+INSTANTIATE_TEST_SUITE_P(Rows, KyPageNewAreaTest,
+                         ::testing::Values(NewAreaRow{"upright", 0, {100, 100, 1000, 750}},
+                                           NewAreaRow{"halfTurn", 180, {100, 100, 1000, 750}},
+                                           NewAreaRow{"turnedLeft", 270, {1025, 225, 1000, 750}},
+                                           NewAreaRow{"turnedRight", 90, {-25, 425, 1000, 750}}),
+                         [](const ::testing::TestParamInfo<NewAreaRow> &info) { return std::string(info.param.name); });

@@ -78,3 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferencePointRow{"thirdSpreadLeft", 2, false, 5, 2},
                       ReferencePointRow{"thirdSpreadRight", 2, true, 6, 2}),
     [](const ::testing::TestParamInfo<ReferencePointRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// Opens the page index a style's area definitions are looked up by.
+class KyPageIndexTestPage : public KyPage
+{
+public:
+    using KyPage::KyPage;
+    using KyPage::createPageIndex;
+};
+
+} // namespace
+
+TEST(KyPageCreatePageIndexTest, InnerPagesCountByTheirSpreadCoversByTheirDocument)
+{
+    KyScene spread(true);
+    auto *leftPage = new KyPageIndexTestPage(KyPageType(KyPageTypeNormalPage), QSize(1000, 1000));
+    auto *rightPage = new KyPageIndexTestPage(KyPageType(KyPageTypeNormalPage), QSize(1000, 1000));
+    spread.addPages(KyPageList({leftPage, rightPage}));
+    EXPECT_EQ(leftPage->createPageIndex(3), 7);
+    EXPECT_EQ(rightPage->createPageIndex(3), 8);
+    EXPECT_EQ(leftPage->createPageIndex(0), 1);
+
+    // A cover is addressed by its place in the document; outside one it has none.
+    KyPageIndexTestPage cover(KyPageType(KyPageTypeFullCover), QSize(1000, 1000));
+    EXPECT_EQ(cover.createPageIndex(3), -1);
+}

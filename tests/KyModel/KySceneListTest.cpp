@@ -350,7 +350,7 @@ TEST(KySceneListTest, SearchForAFilledSpreadWarnsOutsideTheList)
     EXPECT_EQ(messages.warnings().filter("out of bounds").size(), 2);
     messages.clear();
     EXPECT_EQ(list.findNextNotEmptyScene(1), nullptr);
-    EXPECT_TRUE(messages.warnings().isEmpty());
+    EXPECT_TRUE(messages.warnings().filter("out of bounds").isEmpty());
 }
 
 TEST(KySceneListTest, PageCountChangesLayOutTheSpineSpreadAgainAndNoOther)

@@ -107,17 +107,37 @@ public:
     KyProjectIdentifier projectIdentifier = KyProjectIdentifier::create();
     KyProjectIdentifier bundledProjectIdentifier;
     KyRevision revision;
-    // Page indices by page, for the page list that indexedPages shares.
+    // Page indices and visible page numbers by page, for the page list that
+    // indexedPages shares.
     KyPageList indexedPages;
     QHash<KyPage *, int> pageIndices;
+    QHash<KyPage *, int> visiblePageNumbers;
+    // Scene numbers by scene, for the order that indexedScenes shares.
+    QList<KyScene *> indexedScenes;
+    QHash<KyScene *, int> sceneNumbers;
+
+    void indexPages(KyModel *model, const KyPageList &current);
 
     void markChanged(KyModel *model, KyScene *scene);
 };
+
+namespace {
+
+// Receivers in other threads, and every signal spy, need the spread's pointer
+// type known by name.
+void kyModelRegisterTypes()
+{
+    static const int registered = qRegisterMetaType<KyScene *>("KyScene*");
+    Q_UNUSED(registered)
+}
+
+} // namespace
 
 KyModel::KyModel(const KyArticle &article, const QFileInfo &file, const KyModelLoadMode &loadMode)
     : KyProject(file, loadMode)
     , d(new KyModelPrivate)
 {
+    kyModelRegisterTypes();
     d->file = file;
     connectSignals();
     initChangesNotifierTimer();
@@ -129,6 +149,7 @@ KyModel::KyModel()
     : KyProject()
     , d(new KyModelPrivate)
 {
+    kyModelRegisterTypes();
     d->spotColor = KySpotColor(KySpotColorNone);
     connectSignals();
 }
@@ -811,7 +832,19 @@ KyScene *KyModel::nextScene(KyScene *scene) const
 
 int KyModel::sceneNumber(KyScene *scene) const
 {
-    return d->sceneList->indexOfScene(scene);
+    if (!scene)
+        return -1;
+    // Asked once per page when pages are named; kept like the page indices:
+    // the scene list detaches from the copy held here when its order changes.
+    const QList<KyScene *> current = allScenes();
+    if (current.size() != d->indexedScenes.size() || current.constBegin() != d->indexedScenes.constBegin()) {
+        d->indexedScenes = current;
+        d->sceneNumbers.clear();
+        d->sceneNumbers.reserve(current.size());
+        for (int i = current.size() - 1; i >= 0; --i)
+            d->sceneNumbers.insert(current.at(i), i);
+    }
+    return d->sceneNumbers.value(scene, -1);
 }
 
 QList<KyScene *> KyModel::findAllFrontScenes() const
@@ -920,24 +953,55 @@ KyPage *KyModel::pageAtIndex(int index) const
     return d->sceneList->pageAtIndex(index);
 }
 
+void KyModelPrivate::indexPages(KyModel *model, const KyPageList &current)
+{
+    // The cache keeps a copy of the page list it was built from: the scene
+    // list detaches from that copy when it changes its list, so an unchanged
+    // list is one that still shares the copy's entries.
+    if (current.size() == indexedPages.size() && current.constBegin() == indexedPages.constBegin())
+        return;
+    indexedPages = current;
+    pageIndices.clear();
+    visiblePageNumbers.clear();
+    pageIndices.reserve(current.size());
+    int visible = 0;
+    for (int i = 0; i < current.size(); ++i) {
+        KyPage *page = current.at(i);
+        if (!page || pageIndices.contains(page))
+            continue;
+        pageIndices.insert(page, i);
+        if (page->isType(KyPageType(KyPageTypeNormalPage)))
+            visiblePageNumbers.insert(page, ++visible);
+        // A page that changes its type renumbers the pages behind it while
+        // the list stays the same.
+        QObject::connect(page, &KyPage::propertiesChanged, model, &KyModel::forgetPageNumbers,
+                         Qt::UniqueConnection);
+    }
+}
+
+void KyModel::forgetPageNumbers()
+{
+    d->indexedPages = KyPageList();
+    d->pageIndices.clear();
+    d->visiblePageNumbers.clear();
+}
+
 int KyModel::pageIndex(KyPage *page) const
 {
     if (!page)
         return -1;
     // Pages ask for their index all the time; a search each time would make
-    // numbering a book quadratic in its pages. The cache keeps a copy of the
-    // page list it was built from: the scene list detaches from that copy
-    // when it changes its list, so an unchanged list is one that still shares
-    // the copy's entries.
-    const KyPageList current = pages();
-    if (current.size() != d->indexedPages.size() || current.constBegin() != d->indexedPages.constBegin()) {
-        d->indexedPages = current;
-        d->pageIndices.clear();
-        d->pageIndices.reserve(current.size());
-        for (int i = current.size() - 1; i >= 0; --i)
-            d->pageIndices.insert(current.at(i), i);
-    }
+    // numbering a book quadratic in its pages.
+    d->indexPages(const_cast<KyModel *>(this), pages());
     return d->pageIndices.value(page, -1);
+}
+
+int KyModel::visiblePageNumber(const KyPage *page) const
+{
+    if (!page)
+        return 0;
+    d->indexPages(const_cast<KyModel *>(this), pages());
+    return d->visiblePageNumbers.value(const_cast<KyPage *>(page), 0);
 }
 
 KyPage *KyModel::nextPage(KyPage *page) const

@@ -186,6 +186,9 @@ public:
     int countUsedPagesFromFront();
     KyPage *pageAtIndex(int index) const;
     int pageIndex(KyPage *page) const;
+    // 1-based among the normal pages; 0 for every other page and for pages
+    // of other documents. Both answers take constant time.
+    int visiblePageNumber(const KyPage *page) const;
     KyPage *nextPage(KyPage *page) const;
     KyPage *previousPage(KyPage *page) const;
     // Past the end: the last content page.
@@ -351,6 +354,7 @@ protected:
 
 private slots:
     void forgetChangedScene(QObject *scene);
+    void forgetPageNumbers();
 
 private:
     friend class KyModelPrivate;

@@ -32,6 +32,7 @@
 #include "KySignalThrottler.h"
 
 #include <QGraphicsObject>
+#include <QTransform>
 #include <QtDebug>
 
 #include <cmath>
@@ -1235,6 +1236,45 @@ QSize KyPage::reasonableSizeFor(const QSize &size) const
         return int(qMin<qint64>(qRound64(double(scaled) * 0.5), std::numeric_limits<int>::max()));
     };
     return QSize(quarter(size.width()), quarter(size.height())).expandedTo(least);
+}
+
+namespace {
+
+// The spread's tilt; until spreads answer it themselves, the page's own tilt,
+// which the page takes only where its spread allows tilting.
+template <typename Scene, typename = void>
+struct KyPageAreasSpreadTilt
+{
+    static KyAngle of(const Scene *, const KyPage *page) { return page->tilt(); }
+};
+template <typename Scene>
+struct KyPageAreasSpreadTilt<Scene, std::void_t<decltype(std::declval<const Scene &>().tilt())>>
+{
+    static KyAngle of(const Scene *scene, const KyPage *page) { return scene ? scene->tilt() : page->tilt(); }
+};
+
+} // namespace
+
+QRectF KyPage::findRectForNewArea() const
+{
+    const int angle = KyPageAreasSpreadTilt<KyScene>::of(m_scene, this).degrees();
+    const QSize usable = usableSize();
+    const int w = usable.width() / 2;
+    const int h = int(w * 0.25 * 3.0);
+    const QRectF upright(0, 0, w, h);
+    // On a quarter-turned spread the rectangle goes into the corner that is
+    // upper left on screen, keeping its own proportions.
+    if (angle == 270 || angle == 90) {
+        QRectF turned = QTransform().rotate(-angle).mapRect(upright);
+        if (angle == 270)
+            turned.moveTopRight(QPointF(usable.width() - 100, 100));
+        else
+            turned.moveBottomLeft(QPointF(100, usable.height() - 100));
+        QRectF placed = upright;
+        placed.moveCenter(turned.center());
+        return placed;
+    }
+    return upright.translated(100, 100);
 }
 
 // Templates and design style on the page

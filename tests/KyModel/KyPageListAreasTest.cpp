@@ -181,7 +181,7 @@ TEST_F(KyPageListAreasTest, CountAreasStartsAtTheAreaAndStopsAtAPageOnceEnoughAr
     photo(0, QRectF(1100, 100, 400, 300));
     photo(1, QRectF(100, 100, 400, 300));
     photo(1, QRectF(600, 100, 400, 300));
-    photo(2, QRectF(100, 100, 400, 300), true);
+    KyTestArea *emptyFrame = photo(2, QRectF(100, 100, 400, 300), true);
     photo(3, QRectF(100, 100, 400, 300));
 
     const KyAreaContentFilterStatus filled = KyAreaContentFilterStatusFilled;
@@ -194,6 +194,9 @@ TEST_F(KyPageListAreasTest, CountAreasStartsAtTheAreaAndStopsAtAPageOnceEnoughAr
     // Pages before the start page never count.
     EXPECT_EQ(KyPageList({pages[3], pages[0]}).countAreas(start, KyAreaTypeImageArea, filled, 100), 2);
     EXPECT_EQ(pages.countAreas(nullptr, KyAreaTypeImageArea, filled, 100), 0);
+    // A start that does not match counts itself and all matching areas of
+    // its page: the empty frame on the third page, and the fourth page.
+    EXPECT_EQ(pages.countAreas(emptyFrame, KyAreaTypeImageArea, filled, 100), 1 + 0 + 1);
     EXPECT_EQ(KyPageList(pages.mid(1)).countAreas(start, KyAreaTypeImageArea, filled, 100), 0);
 }
 

@@ -478,9 +478,9 @@ int KyPageList::countAreas(KyAreaAbstract *start, const KyAreaType &type, KyArea
         if (counting) {
             total += areasOnPage(page, status, type).size();
         } else if (page == startPage) {
-            // A start area that does not match type and status itself still
-            // counts as the first of the areas after it: the caller starts
-            // filling from there.
+            // A start area that does not match type and status is not among
+            // them; it then counts as one more besides every matching area
+            // of its page, as the one the caller starts from.
             const KyAreaAbstractList onPage = areasOnPage(page, status, type);
             total = onPage.size() - onPage.indexOf(start);
             counting = true;

@@ -14,6 +14,8 @@
 #include "KyModelLoadMode.h"
 #include "KyPage.h"
 #include "KyPageList.h"
+#include "KyPageNaming.h"
+#include "KyPageNamingRole.h"
 #include "KyPageType.h"
 #include "KyPageTypeList.h"
 #include "KyProductTypeConfigRegistry.h"
@@ -78,14 +80,23 @@ void buildDocument(benchmark::State &state, int innerPages)
 void numberAndNamePages(benchmark::State &state, int innerPages)
 {
     std::unique_ptr<BenchModel> model = buildBook(innerPages);
+    const KyArticle article = model->article();
+    const KyPageNamingStyle style = model->pageNamingStyle();
+    KyPageNaming *naming = KyPageNaming::instance();
+    qint64 characters = 0;
     for (auto _ : state) {
         const KyPageList pages = model->pages();
         for (KyPage *page : pages) {
             benchmark::DoNotOptimize(model->visiblePageNumber(page));
             benchmark::DoNotOptimize(model->pageIndex(page));
-            benchmark::DoNotOptimize(model->sceneNumber(page->scene()));
+            // Named by its spread's number, as the page's own description is.
+            KyScene *scene = page->scene();
+            characters += naming->renderAsText(article, scene, model->sceneNumber(scene), KyPageNamingRoleSingle, style)
+                              .size();
         }
     }
+    if (characters == 0)
+        state.SkipWithError("no page got a name");
     state.counters["pages"] = double(model->countPages());
 }
 

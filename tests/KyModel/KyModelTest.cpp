@@ -410,3 +410,32 @@ TEST_F(KyModelTest, DocumentLockStressKeepsHoldersApart)
     EXPECT_TRUE(m_model->tryLock()) << "every holder let go";
     m_model->unlock();
 }
+
+TEST_F(KyModelTest, ArticleAnswersFollowTheArticle)
+{
+    const struct
+    {
+        const char *name;
+        int articleId;
+    } cases[] = {
+        {"bookWithVideos", 6001},
+        {"bookWithout", BookArticle},
+        {"puzzleWithGloss", 6201},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyArticle expected = article(c.articleId);
+        // The feature cache must not keep the answer of the article before.
+        m_model->spotColorFeatureAvailable();
+        m_model->setArticle(expected);
+        ASSERT_EQ(m_model->article().articleId(), KyArticleId(c.articleId));
+        EXPECT_EQ(m_model->spotColorFeatureAvailable(), expected.spotColorFeatureAvailable());
+        EXPECT_EQ(m_model->printDPI(), expected.printDPI());
+        EXPECT_EQ(m_model->geoMapsAllowed(), expected.geoMapsAllowed());
+        EXPECT_EQ(m_model->articleClass(), expected.articleClass());
+    }
+    m_model->setArticle(article(6001));
+    EXPECT_TRUE(m_model->qrCodeAllowed()) << "the book books videos as add-ons";
+    m_model->setArticle(article(BookArticle));
+    EXPECT_FALSE(m_model->qrCodeAllowed());
+}

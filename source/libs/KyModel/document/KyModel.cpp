@@ -245,14 +245,43 @@ KyArticle KyModel::article() const
     return d->article;
 }
 
-KyArticle KyModel::article(KyPage *) const
+KyArticle KyModel::article(const KyPage *) const
 {
     return d->article;
 }
 
-const KyArticle &KyModel::articleRef() const
+KyArticleClass KyModel::articleClass() const
 {
-    return d->article;
+    return d->article.articleClass();
+}
+
+int KyModel::printDPI() const
+{
+    return d->article.printDPI();
+}
+
+bool KyModel::geoMapsAllowed() const
+{
+    return d->article.geoMapsAllowed();
+}
+
+bool KyModel::qrCodeAllowed() const
+{
+    return d->article.existsDependentArticle(KyArticleClass(KyArticleClassVideoAddOn));
+}
+
+bool KyModel::spotColorFeatureAvailable() const
+{
+    if (!d->spotColorFeatureCacheValid) {
+        d->spotColorFeatureCache = detectSpotColorFeatureAvailable();
+        d->spotColorFeatureCacheValid = true;
+    }
+    return d->spotColorFeatureCache;
+}
+
+bool KyModel::detectSpotColorFeatureAvailable() const
+{
+    return d->article.spotColorFeatureAvailable();
 }
 
 bool KyModel::hasArticleClass(const KyArticleClass &articleClass) const

@@ -82,8 +82,15 @@ public:
     virtual void setArticle(const KyArticle &article);
     KyArticle article() const;
     // The page does not change the answer; pages ask with themselves.
-    KyArticle article(KyPage *page) const;
+    KyArticle article(const KyPage *page) const;
+    KyArticleClass articleClass() const;
     bool hasArticleClass(const KyArticleClass &articleClass) const;
+    int printDPI() const;
+    bool geoMapsAllowed() const;
+    // Only products that book videos as add-ons carry QR codes for them.
+    bool qrCodeAllowed() const;
+    // The article's answer, kept until the article changes.
+    bool spotColorFeatureAvailable() const;
     virtual void postLoadChecks();
     virtual KyMementoModel *createMemento() = 0;
     virtual QString defaultSaveName() = 0;
@@ -336,6 +343,7 @@ protected:
 
     // Runs after every article change and after a conversion.
     void articleChanged(const KyArticle &article);
+    bool detectSpotColorFeatureAvailable() const;
     void initVariant();
     // Puts the templates a variant needs on the pages; nothing in the base.
     virtual void applyRequiredVariantTemplates(const KyArticleVariants &variants);
@@ -360,8 +368,6 @@ private:
 private:
     void connectSignals();
     void initChangesNotifierTimer();
-    // The document's own article, unchanged by the selected variants.
-    const KyArticle &articleRef() const;
 
     QScopedPointer<KyModelPrivate> d;
 };

@@ -786,3 +786,16 @@ TEST_F(KyPageTest, PageOutsideASpreadDoesNotTilt)
     EXPECT_EQ(detached.tilt(), KyAngle(0));
     EXPECT_TRUE(detached.redirectListForThisPageAsTarget().isEmpty());
 }
+
+TEST_F(KyPageTest, DescriptionNamesThePagesSpread)
+{
+    // A kids' book names its pages one lower: the second spread holds the
+    // pages numbered 3 and 4.
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(KidsBook, 4));
+    EXPECT_EQ(page(2)->description(KyPageNamingRoleSingle), QStringLiteral("Seite 2 + 3"));
+    EXPECT_EQ(page(3)->description(KyPageNamingRoleSingle), QStringLiteral("Seite 2 + 3")) << "one name per spread";
+    EXPECT_NE(page(0)->description(KyPageNamingRoleSingle), page(2)->description(KyPageNamingRoleSingle));
+
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_TRUE(detached.description(KyPageNamingRoleSingle).isEmpty());
+}

@@ -20,6 +20,7 @@
 #include "KyModel.h"
 #include "KyPageBinding.h"
 #include "KyPageList.h"
+#include "KyPageNaming.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
 #include "KyPageSizeKey.h"
@@ -744,6 +745,14 @@ int KyPage::userVisiblePageNumber() const
     if (number <= 0 || !m_model || pageNamingStyle() != KyPageNamingStyleKidsBook)
         return number;
     return number == 1 ? int(m_model->countPages()) : number - 1;
+}
+
+QString KyPage::description(KyPageNamingRoleEnum role) const
+{
+    if (!m_model)
+        return QString();
+    return KyPageNaming::instance()->renderAsText(article(), m_scene, m_model->sceneNumber(m_scene), role,
+                                                  m_model->pageNamingStyle());
 }
 
 KyPageNamingStyle KyPage::pageNamingStyle() const

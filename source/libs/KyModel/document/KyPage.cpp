@@ -319,14 +319,17 @@ void KyPage::addBackgroundsToScene()
 
 void KyPage::addSpotColorForegroundToScene()
 {
-    if (!m_scene || m_spotColorForeground || m_scene->leftPage() != this)
+    // An item left behind in a former spread does not serve this one.
+    if (!m_scene || (m_spotColorForeground && m_spotColorForeground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorForeground = createSpotColorItem(KySceneGroupTypeSpotColorForeground, kyPageTemplateContent4);
 }
 
 void KyPage::addSpotColorBackgroundToScene()
 {
-    if (!m_scene || m_spotColorBackground || m_scene->leftPage() != this)
+    if (!m_scene || (m_spotColorBackground && m_spotColorBackground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorBackground
         = createSpotColorItem(KySceneGroupTypeSpotColorBackground, kyPageTemplateContentBackground);

@@ -70,8 +70,8 @@ TEST_F(KyMerrowinPositionAreasTest, TextFormNamesCentreSizeZRotationAndPage)
 
     // Doubles in the general format with six significant digits.
     const KyMerrowinPosition far(nullptr, KyRotatedRect(QRectF(1234567, 10.25, 1, 0.125), KyAngle(-90)), -3);
-    EXPECT_EQ(far.toString(),
-              QStringLiteral("rect: (center: 1.23457e+06,10.3125) - (size: 1x0.125), z: -3 . rotation 270. Page=nullptr"));
+    EXPECT_EQ(far.toString(), QStringLiteral("rect: (center: 1.23457e+06,10.3125) - (size: 1x0.125), z: -3 . "
+                                             "rotation 270. Page=nullptr"));
 
     const KyMerrowinPosition onPage(left(), KyRotatedRect(QRectF(100, 200, 50, 40)), 2);
     EXPECT_EQ(onPage.toString(), QStringLiteral("rect: (center: 125,220) - (size: 50x40), z: 2 . rotation 0. Page=%1")
@@ -217,6 +217,9 @@ class KyMerrowinPositionProductionPagesTest : public ::testing::TestWithParam<Pr
 {
 };
 
+const QList<KyPageTypeEnum> productionInnerSpread{KyPageTypeNormalPage, KyPageTypeNormalPage};
+const QList<KyPageTypeEnum> productionCoverSpread{KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeFullCover};
+
 } // namespace
 
 TEST_P(KyMerrowinPositionProductionPagesTest, PagesAnAreaIsPrintedOn)
@@ -240,11 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, KyMerrowinPositionProductionPagesTest,
     ::testing::Values(
         // Pages printed one by one: the pages the position lies on.
-        ProductionPagesRow{"normalPagesBoth", {KyPageTypeNormalPage, KyPageTypeNormalPage}, {-100, 100, 300, 300}, {0, 1}},
-        ProductionPagesRow{"normalPagesOne", {KyPageTypeNormalPage, KyPageTypeNormalPage}, {100, 100, 300, 300}, {1}},
+        ProductionPagesRow{"normalPagesBoth", productionInnerSpread, {-100, 100, 300, 300}, {0, 1}},
+        ProductionPagesRow{"normalPagesOne", productionInnerSpread, {100, 100, 300, 300}, {1}},
         // A cover is printed as one piece, carried by its first page.
-        ProductionPagesRow{"coverAsOnePiece", {KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeFullCover}, {100, 100, 300, 300}, {0}},
-        ProductionPagesRow{"coverOffEveryPage", {KyPageTypeFullCover, KyPageTypeSpine, KyPageTypeFullCover}, {5000, 5000, 10, 10}, {}}),
+        ProductionPagesRow{"coverAsOnePiece", productionCoverSpread, {100, 100, 300, 300}, {0}},
+        ProductionPagesRow{"coverOffEveryPage", productionCoverSpread, {5000, 5000, 10, 10}, {}}),
     [](const ::testing::TestParamInfo<ProductionPagesRow> &info) { return std::string(info.param.name); });
 
 TEST(KyMerrowinPositionProductionPagesPlainTest, WithoutPageThereIsNothingToPrintOn)

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, KyMerrowinPositionSeamTest,
     ::testing::Values(SeamRow{"calendarDownIntoTheBleed", TableCalendarArticle, true, 0.5, KyAreaIntersectBleed},
                       SeamRow{"calendarDownToTheBleedsEdge", TableCalendarArticle, true, 1.0, KyAreaIntersectBleed},
-                      SeamRow{"calendarDownBeyondTheBleed", TableCalendarArticle, true, 1.5, KyAreaIntersectOverlapping},
+                      SeamRow{"calendarDownBeyondTheBleed", TableCalendarArticle, true, 1.5,
+                              KyAreaIntersectOverlapping},
                       SeamRow{"calendarUpIntoTheBleed", TableCalendarArticle, false, 0.5, KyAreaIntersectBleed},
                       SeamRow{"calendarUpBeyondTheBleed", TableCalendarArticle, false, 1.5, KyAreaIntersectOverlapping},
                       // Only table calendars print their pages back to back.

@@ -83,6 +83,38 @@ TEST_F(KyModelPagesTest, PagesAreFoundByIndexAndNeighbour)
     EXPECT_EQ(m_model->rangeOfAllNormalPages(), KyIntRange(1, 3));
 }
 
+TEST_F(KyModelPagesTest, NumbersFollowMovesRemovalsAndTypeChanges)
+{
+    build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeEmptyPage, KyPageTypeNormalPage,
+                                   KyPageTypeNormalPage});
+    const KyPageList pages = m_model->pages();
+    KyPage foreign(nullptr, KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(0)), 1);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 0) << "an empty page has no number";
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 3);
+    EXPECT_EQ(m_model->visiblePageNumber(&foreign), 0);
+    EXPECT_EQ(m_model->visiblePageNumber(nullptr), 0);
+
+    // The list stays the same while a page switches kinds.
+    pages.at(1)->setPageType(KyPageType(KyPageTypeNormalPage));
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(1)), 2);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 4);
+
+    KyScene *lastScene = m_model->sceneAt(3);
+    ASSERT_EQ(m_model->sceneNumber(lastScene), 3);
+    m_model->moveScene(lastScene, m_model->sceneAt(0));
+    EXPECT_EQ(m_model->sceneNumber(lastScene), 0);
+    EXPECT_EQ(m_model->sceneNumber(pages.at(0)->scene()), 1);
+    EXPECT_EQ(m_model->visiblePageNumber(pages.at(3)), 1);
+    EXPECT_EQ(m_model->pageIndex(pages.at(0)), 1);
+
+    m_model->removePages(1);
+    const KyPage *gone = pages.at(2);
+    EXPECT_EQ(m_model->pageIndex(pages.at(2)), -1);
+    EXPECT_EQ(m_model->visiblePageNumber(gone), 0);
+    delete gone;
+}
+
 TEST_F(KyModelPagesTest, PagesBehindTheEndGiveTheLastContentPage)
 {
     build(SimplexCalendarArticle, {KyPageTypeNormalPage, KyPageTypeNormalPage, KyPageTypeEmptyPage});
@@ -313,4 +345,36 @@ TEST_F(KyModelPagesTest, PageGenerationListIsCutForBlankDocuments)
     const int keep = all.contains(KyPageType(KyPageTypeSpine)) ? 7 : 6;
     ASSERT_GT(all.size(), keep);
     EXPECT_EQ(blank, all.mid(0, keep));
+}
+
+TEST_F(KyModelPagesTest, NewDocumentGetsTheArticlesPagesForTheDefaultCount)
+{
+    const struct
+    {
+        const char *name;
+        bool blankPages;
+    } cases[] = {{"full", false}, {"blank", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_model.reset(new TestModel(KyArticle::null(), QFileInfo(), KyModelLoadMode(KyModelLoadModeNormal)));
+        m_model->initProduct(article(BookArticle), c.blankPages);
+
+        const KyPageTypeList expected = m_model->createPageGenerationList(c.blankPages);
+        const KyPageList pages = m_model->pages();
+        ASSERT_EQ(pages.size(), expected.size());
+        // The page list is in appending order; covers join the first spread.
+        for (int i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(pages.at(i)->type(), expected.at(i)) << "page " << i;
+        EXPECT_EQ(m_model->article().articleId(), KyArticleId(BookArticle));
+        EXPECT_TRUE(m_model->isValid());
+
+        // Building again replaces the pages instead of adding to them.
+        const int before = pages.size();
+        const KyPageList old = m_model->pages();
+        m_model->initProduct(article(BookArticle), c.blankPages);
+        EXPECT_EQ(int(m_model->countPages()), before);
+        for (KyPage *page : old)
+            EXPECT_EQ(m_model->pageIndex(page), -1);
+        qDeleteAll(old);
+    }
 }

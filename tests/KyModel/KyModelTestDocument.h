@@ -61,7 +61,6 @@ public:
 
     using KyModel::adjustFotoBookPageCountBlankPages;
     using KyModel::createPageGenerationList;
-    using KyModel::pageName;
 
 protected:
     KyProductConverter *createConverter(const KyConfiguredArticle &, KyScene *, bool) override { return nullptr; }

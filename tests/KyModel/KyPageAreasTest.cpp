@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, KyPageAreasStackingTest,
                                            StackingRow{"clipartSharesThePhotoGroup", KyAreaTypeClipartArea, 104},
                                            StackingRow{"firstTextStartsItsGroup", KyAreaTypeTextArea, 7000},
                                            StackingRow{"firstQrCodeStartsItsGroup", KyAreaTypeQrCodeArea, 10000}),
-                         [](const ::testing::TestParamInfo<StackingRow> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StackingRow> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(KyPageAreasTest, AreasByKindLeaveTheBackgroundToMasterMode)
 {
@@ -140,7 +142,8 @@ TEST_F(KyPageAreasTest, AreasByKindLeaveTheBackgroundToMasterMode)
         left()->areas(KyAreaType(KyAreaTypeEnum(KyAreaTypeBackgroundArea | KyAreaTypeTextArea)));
     qInstallMessageHandler(previous);
     EXPECT_EQ(asked, KyAreaAbstractList(text));
-    EXPECT_EQ(pageAreasWarnings.count(QStringLiteral("Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus")), 1);
+    const QString warning = QStringLiteral("Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus");
+    EXPECT_EQ(pageAreasWarnings.count(warning), 1);
 }
 
 TEST_F(KyPageAreasTest, PositionQueriesSeeAreasOfTheNeighbouringPage)

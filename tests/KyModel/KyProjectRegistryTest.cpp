@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,57 @@ TEST_F(ProjectRegistryTest, BundlePartnerIsFoundWhereRegisteredElseBesideTheFile
     registry()->setPath(book, QDir(original.path()).absoluteFilePath(QStringLiteral("gone.pbd")));
     EXPECT_FALSE(registry()->searchBundledProject(book, slipcaseFile).exists());
     EXPECT_FALSE(registry()->searchBundledProject(slipcase, slipcaseFile).exists());
+}
+
+// The project search registers files from worker threads while the editor
+// asks about its projects; a bounded run of both at once.
+TEST(KyProjectRegistryStressTest, WritersAndReadersOnSeveralThreadsKeepEveryEntryWhole)
+{
+    constexpr int threadCount = 4;
+    constexpr int projectsPerThread = 50;
+    constexpr int rounds = 20;
+    KyProjectRegistry *registry = KyProjectRegistry::instance();
+    std::vector<std::vector<KyProjectIdentifier>> projects(threadCount);
+    for (auto &own : projects) {
+        for (int i = 0; i < projectsPerThread; ++i)
+            own.push_back(KyProjectIdentifier::create());
+    }
+
+    std::atomic<int> torn{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back(QThread::create([&, t] {
+            const std::vector<KyProjectIdentifier> &own = projects[size_t(t)];
+            const std::vector<KyProjectIdentifier> &other = projects[size_t((t + 1) % threadCount)];
+            for (int round = 1; round <= rounds; ++round) {
+                for (int i = 0; i < projectsPerThread; ++i) {
+                    // The save time is written before the path and read
+                    // after it: a path seen is never newer than the time.
+                    const int epoch = 1000 * round + i;
+                    registry->setSavedEpoch(own[size_t(i)], epoch);
+                    registry->setPath(own[size_t(i)], QStringLiteral("/p/%1.pbd").arg(epoch));
+                    const QString seen = registry->path(other[size_t(i)]);
+                    const int seenEpoch = registry->savedEpoch(other[size_t(i)]);
+                    if (!seen.isEmpty() && QFileInfo(seen).completeBaseName().toInt() > seenEpoch)
+                        ++torn;
+                    registry->projectFileExists(other[size_t(i)]);
+                }
+            }
+        }));
+        threads.back()->start();
+    }
+    for (auto &thread : threads)
+        ASSERT_TRUE(thread->wait(60000));
+
+    EXPECT_EQ(torn.load(), 0);
+    for (const auto &own : projects) {
+        for (int i = 0; i < projectsPerThread; ++i) {
+            const int last = 1000 * rounds + i;
+            EXPECT_EQ(registry->savedEpoch(own[size_t(i)]), last);
+            EXPECT_EQ(registry->path(own[size_t(i)]), QStringLiteral("/p/%1.pbd").arg(last));
+            registry->removeEntry(own[size_t(i)]);
+        }
+    }
 }
 
 } // namespace

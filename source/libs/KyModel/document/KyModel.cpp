@@ -21,6 +21,7 @@
 #include "KyOrderingDetails.h"
 #include "KyPage.h"
 #include "KyPageAlignment.h"
+#include "KyPageFactory.h"
 #include "KyPageList.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
@@ -107,9 +108,16 @@ public:
     KyProjectIdentifier projectIdentifier = KyProjectIdentifier::create();
     KyProjectIdentifier bundledProjectIdentifier;
     KyRevision revision;
-    // Page indices by page, for the page list that indexedPages shares.
+    // Page indices and visible page numbers by page, for the page list that
+    // indexedPages shares.
     KyPageList indexedPages;
     QHash<KyPage *, int> pageIndices;
+    QHash<KyPage *, int> visiblePageNumbers;
+    // Scene numbers by scene, for the order that indexedScenes shares.
+    QList<KyScene *> indexedScenes;
+    QHash<KyScene *, int> sceneNumbers;
+
+    void indexPages(KyModel *model, const KyPageList &current);
 
     void markChanged(KyModel *model, KyScene *scene);
 };
@@ -182,7 +190,6 @@ void KyModel::initProduct(const KyArticle &article, bool blankPages)
 {
     setArticle(article);
     adjustFotoBookPageCountBlankPages(blankPages);
-    initContent();
     initVariant();
     updateSpine();
 }
@@ -204,11 +211,6 @@ void KyModel::setArticle(const KyArticle &article)
 void KyModel::articleChanged(const KyArticle &article)
 {
     d->sceneList->configure(article.horizontalPages(), article.isDuplex());
-}
-
-void KyModel::initContent()
-{
-    // PENDING_FACTORY_INIT
 }
 
 void KyModel::initVariant()
@@ -825,7 +827,19 @@ KyScene *KyModel::nextScene(KyScene *scene) const
 
 int KyModel::sceneNumber(KyScene *scene) const
 {
-    return d->sceneList->indexOfScene(scene);
+    if (!scene)
+        return -1;
+    // Asked once per page when pages are named; kept like the page indices:
+    // the scene list detaches from the copy held here when its order changes.
+    const QList<KyScene *> current = allScenes();
+    if (current.size() != d->indexedScenes.size() || current.constBegin() != d->indexedScenes.constBegin()) {
+        d->indexedScenes = current;
+        d->sceneNumbers.clear();
+        d->sceneNumbers.reserve(current.size());
+        for (int i = current.size() - 1; i >= 0; --i)
+            d->sceneNumbers.insert(current.at(i), i);
+    }
+    return d->sceneNumbers.value(scene, -1);
 }
 
 QList<KyScene *> KyModel::findAllFrontScenes() const
@@ -934,24 +948,55 @@ KyPage *KyModel::pageAtIndex(int index) const
     return d->sceneList->pageAtIndex(index);
 }
 
+void KyModelPrivate::indexPages(KyModel *model, const KyPageList &current)
+{
+    // The cache keeps a copy of the page list it was built from: the scene
+    // list detaches from that copy when it changes its list, so an unchanged
+    // list is one that still shares the copy's entries.
+    if (current.size() == indexedPages.size() && current.constBegin() == indexedPages.constBegin())
+        return;
+    indexedPages = current;
+    pageIndices.clear();
+    visiblePageNumbers.clear();
+    pageIndices.reserve(current.size());
+    int visible = 0;
+    for (int i = 0; i < current.size(); ++i) {
+        KyPage *page = current.at(i);
+        if (!page || pageIndices.contains(page))
+            continue;
+        pageIndices.insert(page, i);
+        if (page->isType(KyPageType(KyPageTypeNormalPage)))
+            visiblePageNumbers.insert(page, ++visible);
+        // A page that changes its type renumbers the pages behind it while
+        // the list stays the same.
+        QObject::connect(page, &KyPage::propertiesChanged, model, &KyModel::forgetPageNumbers,
+                         Qt::UniqueConnection);
+    }
+}
+
+void KyModel::forgetPageNumbers()
+{
+    d->indexedPages = KyPageList();
+    d->pageIndices.clear();
+    d->visiblePageNumbers.clear();
+}
+
 int KyModel::pageIndex(KyPage *page) const
 {
     if (!page)
         return -1;
     // Pages ask for their index all the time; a search each time would make
-    // numbering a book quadratic in its pages. The cache keeps a copy of the
-    // page list it was built from: the scene list detaches from that copy
-    // when it changes its list, so an unchanged list is one that still shares
-    // the copy's entries.
-    const KyPageList current = pages();
-    if (current.size() != d->indexedPages.size() || current.constBegin() != d->indexedPages.constBegin()) {
-        d->indexedPages = current;
-        d->pageIndices.clear();
-        d->pageIndices.reserve(current.size());
-        for (int i = current.size() - 1; i >= 0; --i)
-            d->pageIndices.insert(current.at(i), i);
-    }
+    // numbering a book quadratic in its pages.
+    d->indexPages(const_cast<KyModel *>(this), pages());
     return d->pageIndices.value(page, -1);
+}
+
+int KyModel::visiblePageNumber(const KyPage *page) const
+{
+    if (!page)
+        return 0;
+    d->indexPages(const_cast<KyModel *>(this), pages());
+    return d->visiblePageNumbers.value(const_cast<KyPage *>(page), 0);
 }
 
 KyPage *KyModel::nextPage(KyPage *page) const
@@ -1104,8 +1149,6 @@ KyPageAlignment KyModel::pageAlignment(KyPage *page)
     const int indexInScene = scene ? scene->indexInScene(page) : 0;
     return d->article.pageAlignment(indexInScene, page->isType(KyPageType(KyPageTypeCover)));
 }
-
-// PENDING_PAGENAME
 
 KyPageNamingStyle KyModel::pageNamingStyle()
 {
@@ -1277,8 +1320,9 @@ KyPageTypeList KyModel::createPageGenerationList(bool blankPages) const
 KyPageList KyModel::convertToPageList(const KyPageTypeList &types)
 {
     KyPageList result;
+    const KyPageFactory factory(this);
     for (const KyPageType &type : types)
-        result.append(new KyPage(this, type)); // PENDING_FACTORY
+        result.append(factory.createBlankPage(type));
     return result;
 }
 

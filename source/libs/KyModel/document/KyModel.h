@@ -186,6 +186,9 @@ public:
     int countUsedPagesFromFront();
     KyPage *pageAtIndex(int index) const;
     int pageIndex(KyPage *page) const;
+    // 1-based among the normal pages; 0 for every other page and for pages
+    // of other documents. Both answers take constant time.
+    int visiblePageNumber(const KyPage *page) const;
     KyPage *nextPage(KyPage *page) const;
     KyPage *previousPage(KyPage *page) const;
     // Past the end: the last content page.
@@ -333,14 +336,12 @@ protected:
 
     // Runs after every article change and after a conversion.
     void articleChanged(const KyArticle &article);
-    void initContent();
     void initVariant();
     // Puts the templates a variant needs on the pages; nothing in the base.
     virtual void applyRequiredVariantTemplates(const KyArticleVariants &variants);
     // Rebuilds the page list of a new document from the article's page types.
     virtual void adjustFotoBookPageCountBlankPages(bool blankPages);
     KyPageTypeList createPageGenerationList(bool blankPages) const;
-    QString pageName(KyPage *page);
     virtual KyProductConverter *createConverter(const KyConfiguredArticle &target, KyScene *scene,
                                                 bool keepContent) = 0;
     virtual KyModelCheckerAbstract *createModelChecker() const = 0;
@@ -351,6 +352,7 @@ protected:
 
 private slots:
     void forgetChangedScene(QObject *scene);
+    void forgetPageNumbers();
 
 private:
     friend class KyModelPrivate;

@@ -20,6 +20,7 @@
 #include "KyModel.h"
 #include "KyPageBinding.h"
 #include "KyPageList.h"
+#include "KyPageNaming.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
 #include "KyPageSizeKey.h"
@@ -318,14 +319,17 @@ void KyPage::addBackgroundsToScene()
 
 void KyPage::addSpotColorForegroundToScene()
 {
-    if (!m_scene || m_spotColorForeground || m_scene->leftPage() != this)
+    // An item left behind in a former spread does not serve this one.
+    if (!m_scene || (m_spotColorForeground && m_spotColorForeground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorForeground = createSpotColorItem(KySceneGroupTypeSpotColorForeground, kyPageTemplateContent4);
 }
 
 void KyPage::addSpotColorBackgroundToScene()
 {
-    if (!m_scene || m_spotColorBackground || m_scene->leftPage() != this)
+    if (!m_scene || (m_spotColorBackground && m_spotColorBackground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorBackground
         = createSpotColorItem(KySceneGroupTypeSpotColorBackground, kyPageTemplateContentBackground);
@@ -746,6 +750,14 @@ int KyPage::userVisiblePageNumber() const
     return number == 1 ? int(m_model->countPages()) : number - 1;
 }
 
+QString KyPage::description(KyPageNamingRoleEnum role) const
+{
+    if (!m_model)
+        return QString();
+    return KyPageNaming::instance()->renderAsText(article(), m_scene, m_model->sceneNumber(m_scene), role,
+                                                  m_model->pageNamingStyle());
+}
+
 KyPageNamingStyle KyPage::pageNamingStyle() const
 {
     return m_model ? m_model->pageNamingStyle() : KyPageNamingStyle();
@@ -798,10 +810,15 @@ bool KyPage::isRelevantPage(KyTemplateInsertionStrategy strategy, int n) const
         return normal && hasPageAlignment(KyPageAlignmentTop);
     case 6:
         return normal && ((m_scene && m_scene->countPages() <= 1) || !m_scene || hasPageAlignment(KyPageAlignmentBottom));
-    case 7:
-        if (!m_model || !m_scene)
+    case 7: {
+        // The document's first-page question counts cards, not pages; the
+        // n-th page of a spread is n pages behind the spread's first page.
+        KyPage *first = m_scene ? m_scene->leftPage() : nullptr;
+        if (!m_model || !first)
             return false;
-        return n + m_model->indexOfFirstPageOfScene(m_scene) == pageIndex();
+        const int firstIndex = m_model->pageIndex(first);
+        return firstIndex >= 0 && n + firstIndex == pageIndex();
+    }
     case 9:
         return isType(KyPageType(KyPageTypeEnum(KyPageTypeFullCover | KyPageTypeSpine)));
     case 10:

@@ -43,7 +43,7 @@ int kyPageListFotoUsages(const KyPage *page, const KyFotoList &fotos, bool qrCod
     const KyAreaAbstractList areas = page->areas();
     for (KyAreaAbstract *area : areas) {
         if (area && area->isType(KyAreaType(KyAreaTypeAbstractImageArea)) && area->isFotoArea()
-            && fotos.contains(area->foto()))
+            && area->foto().isValid() && fotos.contains(area->foto()))
             ++count;
     }
     return count;
@@ -478,9 +478,9 @@ int KyPageList::countAreas(KyAreaAbstract *start, const KyAreaType &type, KyArea
         if (counting) {
             total += areasOnPage(page, status, type).size();
         } else if (page == startPage) {
-            // A start area that does not match type and status itself still
-            // counts as the first of the areas after it: the caller starts
-            // filling from there.
+            // A start area that does not match type and status is not among
+            // them; it then counts as one more besides every matching area
+            // of its page, as the one the caller starts from.
             const KyAreaAbstractList onPage = areasOnPage(page, status, type);
             total = onPage.size() - onPage.indexOf(start);
             counting = true;

@@ -354,6 +354,54 @@ TEST_F(KyAreaSpreadTest, NormalizingToTheLastPageNeedsARuleAndASpreadWithASpineO
     EXPECT_FALSE(right.shouldCorrectTheBleed(TBR_KEEP_BLEED | TBR_WITHOUT_FOTOS));
 }
 
+TEST_F(KyAreaSpreadTest, OnlyTheEndsOfAStackOfOverlappingAreasCannotMoveFurther)
+{
+    spreadOf({KyPageTypeNormalPage, KyPageTypeNormalPage});
+    KyPage *page = pageAt(0);
+    auto put = [&](const QRectF &rect, int z, KyAreaTypeEnum type) {
+        auto *area = new KyTestArea(at(rect, 0, z), KyAreaAbility(KyAreaAbilityAll), KyAreaType(type));
+        page->appendArea(area, false);
+        return area;
+    };
+    // The page owns these.
+    KyTestArea *bottom = put(QRectF(100, 100, 400, 300), 100, KyAreaTypeClipartArea);
+    KyTestArea *middle = put(QRectF(200, 150, 400, 300), 110, KyAreaTypeImageArea);
+    KyTestArea *top = put(QRectF(300, 200, 400, 300), 120, KyAreaTypeClipartArea);
+    // Another layer and a place apart do not count.
+    KyTestArea *text = put(QRectF(300, 200, 400, 300), 7000, KyAreaTypeTextArea);
+    KyTestArea *alone = put(QRectF(1500, 1000, 100, 100), 130, KyAreaTypeClipartArea);
+
+    EXPECT_FALSE(bottom->canBePushedBack());
+    EXPECT_TRUE(bottom->canBePulledUp());
+    EXPECT_TRUE(middle->canBePushedBack());
+    EXPECT_TRUE(middle->canBePulledUp());
+    EXPECT_TRUE(top->canBePushedBack());
+    EXPECT_FALSE(top->canBePulledUp());
+    EXPECT_FALSE(text->canBePulledUp());
+    EXPECT_FALSE(text->canBePushedBack());
+    EXPECT_FALSE(alone->canBePulledUp());
+    EXPECT_FALSE(alone->canBePushedBack());
+
+    // Sharing its z value with the one below, the top one may still go up.
+    top->setZPosition(110);
+    EXPECT_TRUE(top->canBePulledUp());
+    EXPECT_TRUE(middle->canBePulledUp());
+    bottom->setZPosition(110);
+    EXPECT_TRUE(bottom->canBePushedBack());
+    EXPECT_TRUE(top->canBePulledUp());
+
+    // Layout background and areas that may not move stay where they are.
+    middle->setBackgroundContent(true);
+    EXPECT_FALSE(middle->canBePulledUp());
+    EXPECT_FALSE(middle->canBePushedBack());
+    KyAreaAbility fixed(KyAreaAbilityAll);
+    fixed.exclude(KyAreaAbilityMove);
+    auto *nailed = new KyTestArea(at(QRectF(200, 150, 400, 300), 0, 115), fixed, KyAreaType(KyAreaTypeClipartArea));
+    page->appendArea(nailed, false);
+    EXPECT_FALSE(nailed->canBePulledUp());
+    EXPECT_FALSE(nailed->canBePushedBack());
+}
+
 TEST_F(KyAreaSpreadTest, IntersectsThePagesItReallyLiesOn)
 {
     spreadOf({KyPageTypeNormalPage, KyPageTypeNormalPage});

@@ -589,18 +589,26 @@ TEST_F(KyPageTest, AreaOfAnUnknownKindJoinsTheSceneWithoutLayer)
     page(0)->emitAreasRemoved(KyAreaAbstractList(area.get()));
 }
 
+namespace {
+
+int kyPageTestSpotItems(KyScene *scene, KySceneGroupType type)
+{
+    int items = 0;
+    for (QGraphicsItem *item : scene->items()) {
+        if (auto *spot = dynamic_cast<KyGraphicsSpotColor *>(item))
+            items += spot->parentItem() == scene->group(type) ? 1 : 0;
+    }
+    return items;
+}
+
+} // namespace
+
 TEST_F(KyPageTest, EachSpreadHasOneSpotColorItemPerLayerFromItsLeftPage)
 {
     ASSERT_NO_FATAL_FAILURE(buildNormalPages(GluedBook, 4));
     for (KyScene *scene : m_model->allScenes()) {
-        for (KySceneGroupType type : {KySceneGroupTypeSpotColorForeground, KySceneGroupTypeSpotColorBackground}) {
-            int items = 0;
-            for (QGraphicsItem *item : scene->items()) {
-                if (auto *spot = dynamic_cast<KyGraphicsSpotColor *>(item))
-                    items += spot->parentItem() == scene->group(type) ? 1 : 0;
-            }
-            EXPECT_EQ(items, 1) << "group " << int(type);
-        }
+        EXPECT_EQ(kyPageTestSpotItems(scene, KySceneGroupTypeSpotColorForeground), 1);
+        EXPECT_EQ(kyPageTestSpotItems(scene, KySceneGroupTypeSpotColorBackground), 1);
     }
 
     // Leaving the spread only cuts the page's ties to it.
@@ -785,4 +793,31 @@ TEST_F(KyPageTest, PageOutsideASpreadDoesNotTilt)
     detached.toggleTilt();
     EXPECT_EQ(detached.tilt(), KyAngle(0));
     EXPECT_TRUE(detached.redirectListForThisPageAsTarget().isEmpty());
+}
+
+TEST_F(KyPageTest, DescriptionNamesThePagesSpread)
+{
+    // A kids' book names its pages one lower: the second spread holds the
+    // pages numbered 3 and 4.
+    ASSERT_NO_FATAL_FAILURE(buildNormalPages(KidsBook, 4));
+    EXPECT_EQ(page(2)->description(KyPageNamingRoleSingle), QStringLiteral("Seite 2 + 3"));
+    EXPECT_EQ(page(3)->description(KyPageNamingRoleSingle), QStringLiteral("Seite 2 + 3")) << "one name per spread";
+    EXPECT_NE(page(0)->description(KyPageNamingRoleSingle), page(2)->description(KyPageNamingRoleSingle));
+
+    const KyPage detached(KyPageType(KyPageTypeNormalPage), QSize(100, 100));
+    EXPECT_TRUE(detached.description(KyPageNamingRoleSingle).isEmpty());
+}
+
+TEST_F(KyPageTest, LeftPageMovedToANewSpreadBringsItsSpotColorItems)
+{
+    KyScene first(true);
+    KyScene second(true);
+    auto *page = new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 1500));
+    first.addPages(KyPageList(page));
+    ASSERT_EQ(kyPageTestSpotItems(&first, KySceneGroupTypeSpotColorForeground), 1);
+
+    ASSERT_EQ(first.removeLastPage(), page);
+    second.addPages(KyPageList(page));
+    EXPECT_EQ(kyPageTestSpotItems(&second, KySceneGroupTypeSpotColorForeground), 1);
+    EXPECT_EQ(kyPageTestSpotItems(&second, KySceneGroupTypeSpotColorBackground), 1);
 }

@@ -31,13 +31,19 @@ public:
     {
     }
 
+    // The list goes first, as a document goes before the undo steps that
+    // still hold its removed pages: their areas' items must outlive the
+    // spreads they were last shown in.
     ~SceneListStress()
     {
+        QList<KyPage *> unlisted;
         for (KyPage *page : m_allPages) {
             if (!m_list->pages().contains(page))
-                delete page;
+                unlisted.append(page);
         }
+        m_snapshot.reset();
         m_list.reset();
+        qDeleteAll(unlisted);
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }

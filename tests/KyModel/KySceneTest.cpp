@@ -312,3 +312,20 @@ TEST(KySceneTest, TheSceneDeletesItsPagesButNotTheItemsOfPagesThatLeftIt)
     EXPECT_EQ(foreign->parentItem(), nullptr);
     delete foreign.data();
 }
+
+TEST(KySceneTest, APageTakenIntoAnotherSpreadLeavesItsFormerOne)
+{
+    QPointer<KyPage> moving = scenePage(KyPageTypeNormalPage);
+    {
+        KyScene first(true);
+        KyScene second(true);
+        first.addPages(KyPageList(moving.data()));
+        second.addPages(KyPageList(moving.data()));
+
+        EXPECT_TRUE(first.isEmpty());
+        EXPECT_EQ(second.pages(), KyPageList(moving.data()));
+        EXPECT_EQ(moving->scene(), &second);
+    }
+    // Deleted once, by the spread that held it last.
+    EXPECT_TRUE(moving.isNull());
+}

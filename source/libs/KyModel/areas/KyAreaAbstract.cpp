@@ -1,6 +1,7 @@
 #include "KyAreaAbstract.h"
 
 #include "KyAngle.h"
+#include "KyAreaAbstractList.h"
 #include "KyArticle.h"
 #include "KyBorderConfig.h"
 #include "KyDistance.h"
@@ -461,14 +462,38 @@ bool KyAreaAbstract::canMoveIntoBleedMargin() const
     return isType(BleedMarginKinds) && !(isSpotColorAllowedOnMyPageType() && spotColorRequested());
 }
 
+KyAreaAbstractList KyAreaAbstract::overlappingAreasOfMyLayer() const
+{
+    return positionIncludingBorderAndShadow()
+        .areas(type().expandedToZPositionGroup(), AreaOnPageIntersectBits)
+        .sortedByZLayer()
+        .backgroundAreasRemoved();
+}
+
 bool KyAreaAbstract::canBePushedBack() const
 {
-    return false;
+    if (!hasAbility(KyAreaAbilityMove) || isBackgroundContent())
+        return false;
+    const KyAreaAbstractList stack = overlappingAreasOfMyLayer();
+    // The bottom-most may only go back past a neighbour sharing its z value.
+    if (stack.indexOf(const_cast<KyAreaAbstract *>(this)) == 0)
+        return stack.size() >= 2 && stack.at(0)->zPosition() == stack.at(1)->zPosition();
+    return true;
 }
 
 bool KyAreaAbstract::canBePulledUp() const
 {
-    return false;
+    if (!hasAbility(KyAreaAbilityMove) || isBackgroundContent())
+        return false;
+    const KyAreaAbstractList stack = overlappingAreasOfMyLayer();
+    // The topmost may only go up past a neighbour sharing its z value. An
+    // area missing from an empty stack counts as topmost.
+    const int index = stack.indexOf(const_cast<KyAreaAbstract *>(this));
+    if (index + 1 == stack.size()) {
+        const int n = stack.size();
+        return n >= 2 && stack.at(n - 1)->zPosition() == stack.at(n - 2)->zPosition();
+    }
+    return true;
 }
 
 // ---- changing the geometry

@@ -27,6 +27,7 @@
 
 class KyAngle;
 class KyArticle;
+class KyAreaAbstractList;
 class KyAreaAssociation;
 class KyAreaAssociationHandlerAbstract;
 class KyBorderConfig;
@@ -300,6 +301,8 @@ protected:
     bool shouldNormalizeToLastPage(KyTemplateBuildingRules rules) const;
 
 private:
+    // The overlapping areas of the own stacking group, bottom first.
+    KyAreaAbstractList overlappingAreasOfMyLayer() const;
     // The base's own position change, whatever a kind made of setPosition.
     void setPositionBase(const KyMerrowinPosition &position, const QSizeF &referenceSize);
     void emitPositionAndContentChanged();

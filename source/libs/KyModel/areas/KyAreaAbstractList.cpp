@@ -9,6 +9,7 @@
 #include "KyPageList.h"
 
 #include <algorithm>
+#include <functional>
 
 KyAreaAbstractList::KyAreaAbstractList(KyAreaAbstract *area)
 {
@@ -54,6 +55,33 @@ KyAreaAbstractList KyAreaAbstractList::filterByNormalizedPage(KyPage *page) cons
         if (area && area->position().normalized().page() == page)
             result.append(area);
     }
+    return result;
+}
+
+KyAreaAbstractList KyAreaAbstractList::backgroundAreasRemoved() const
+{
+    KyAreaAbstractList result;
+    for (KyAreaAbstract *area : *this) {
+        if (area && !area->isBackgroundContent())
+            result.append(area);
+    }
+    return result;
+}
+
+KyAreaAbstractList KyAreaAbstractList::sortedByZLayer() const
+{
+    KyAreaAbstractList result;
+    for (KyAreaAbstract *area : *this) {
+        if (area)
+            result.append(area);
+    }
+    std::sort(result.begin(), result.end(), [](const KyAreaAbstract *a, const KyAreaAbstract *b) {
+        const int za = a->zPosition();
+        const int zb = b->zPosition();
+        if (za != zb)
+            return za < zb;
+        return std::less<const KyAreaAbstract *>()(a, b);
+    });
     return result;
 }
 

@@ -42,6 +42,12 @@ public:
     // The areas whose position, normalized to the page it lies on, is on page.
     KyAreaAbstractList filterByNormalizedPage(KyPage *page) const;
 
+    // The areas that are not background content of a layout.
+    KyAreaAbstractList backgroundAreasRemoved() const;
+    // Ascending z position; equal positions in a fixed order (by address),
+    // so the same areas always come out the same way.
+    KyAreaAbstractList sortedByZLayer() const;
+
     bool allAreasAreEmpty() const;
     bool containsAnyFilledArea() const;
     KyAreaAbstractList emptyAreas() const;

@@ -20,6 +20,7 @@
 #include "KyModel.h"
 #include "KyPageBinding.h"
 #include "KyPageList.h"
+#include "KyPageNaming.h"
 #include "KyPageNamingStyle.h"
 #include "KyPageNumberConfig.h"
 #include "KyPageSizeKey.h"
@@ -318,14 +319,17 @@ void KyPage::addBackgroundsToScene()
 
 void KyPage::addSpotColorForegroundToScene()
 {
-    if (!m_scene || m_spotColorForeground || m_scene->leftPage() != this)
+    // An item left behind in a former spread does not serve this one.
+    if (!m_scene || (m_spotColorForeground && m_spotColorForeground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorForeground = createSpotColorItem(KySceneGroupTypeSpotColorForeground, kyPageTemplateContent4);
 }
 
 void KyPage::addSpotColorBackgroundToScene()
 {
-    if (!m_scene || m_spotColorBackground || m_scene->leftPage() != this)
+    if (!m_scene || (m_spotColorBackground && m_spotColorBackground->scene() == m_scene)
+        || m_scene->leftPage() != this)
         return;
     m_spotColorBackground
         = createSpotColorItem(KySceneGroupTypeSpotColorBackground, kyPageTemplateContentBackground);
@@ -744,6 +748,14 @@ int KyPage::userVisiblePageNumber() const
     if (number <= 0 || !m_model || pageNamingStyle() != KyPageNamingStyleKidsBook)
         return number;
     return number == 1 ? int(m_model->countPages()) : number - 1;
+}
+
+QString KyPage::description(KyPageNamingRoleEnum role) const
+{
+    if (!m_model)
+        return QString();
+    return KyPageNaming::instance()->renderAsText(article(), m_scene, m_model->sceneNumber(m_scene), role,
+                                                  m_model->pageNamingStyle());
 }
 
 KyPageNamingStyle KyPage::pageNamingStyle() const

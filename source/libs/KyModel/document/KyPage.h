@@ -8,6 +8,7 @@
 #include "KyMargins.h"
 #include "KyPageAlignment.h"
 #include "KyPageContext.h"
+#include "KyPageNamingRole.h"
 #include "KyPageSizeSpec.h"
 #include "KyPageType.h"
 #include "KyProductionRenderingRule.h"
@@ -155,6 +156,9 @@ public:
     // 1-based among the document's normal pages; 0 for every other page.
     int visiblePageNumber() const;
     int userVisiblePageNumber() const;
+    // The name of the page's spread for the role, in the document's naming
+    // style; empty outside a document.
+    QString description(KyPageNamingRoleEnum role) const;
     KyPageNamingStyle pageNamingStyle() const;
     KyPageNumberConfig pageNumberConfig() const;
     bool isLastPageInProduct() const;

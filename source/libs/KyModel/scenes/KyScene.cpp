@@ -128,6 +128,10 @@ void KyScene::addPages(const KyPageList &pages)
     for (KyPage *page : pages) {
         if (!page || m_pages.contains(page))
             continue;
+        // A page lives in one spread: held by two, it would be deleted twice.
+        KyScene *former = page->scene();
+        if (former && former != this)
+            former->m_pages.removeOne(page);
         m_pages.append(page);
         page->setScene(this);
     }

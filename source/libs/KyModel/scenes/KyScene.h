@@ -56,7 +56,7 @@ public:
     int indexInScene(const KyPage *page) const;
 
     // Appends each page not held yet and makes this its scene, then lays the
-    // spread out again.
+    // spread out again. A page still held by another spread leaves it.
     void addPages(const KyPageList &pages);
     // Hands the last page back to the caller (null when there is none). The
     // page's own scene pointer stays as it is.

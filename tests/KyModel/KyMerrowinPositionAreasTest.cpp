@@ -4,6 +4,7 @@
 #include "KyScene.h"
 #include "KyStretchFactor.h"
 #include "KyTestArea.h"
+#include "KyTwoPageSpreadTest.h"
 
 #include <QDebug>
 
@@ -26,39 +27,18 @@ void expectSameRect(const QRectF &actual, const QRectF &expected)
 
 // Two pages of 2000 x 3000 side by side: the spread without bleed is
 // 4000 x 3000, so no side may grow beyond 6000.
-class KyMerrowinPositionAreasTest : public ::testing::Test
+class KyMerrowinPositionAreasTest : public KyTwoPageSpreadTest
 {
 protected:
-    void SetUp() override
-    {
-        spread->addPages(KyPageList({new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 3000)),
-                                     new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 3000))}));
-    }
-
-    // The test owns its areas, also those of kinds not among "every kind";
-    // the pages give them back first.
-    void TearDown() override
-    {
-        for (KyPage *page : spread->pages()) {
-            for (KyAreaAbstract *area : page->areas(KyAreaType(KyAreaTypeEnum(0x7FFF & ~KyAreaTypeBackgroundArea))))
-                page->removeArea(area);
-        }
-    }
-
-    KyPage *left() const { return spread->pages().at(0); }
-    KyPage *right() const { return spread->pages().at(1); }
+    KyMerrowinPositionAreasTest() : KyTwoPageSpreadTest(QSize(2000, 3000)) {}
 
     KyTestArea *putOn(KyPage *page, const QRectF &rect, const KyAreaType &type, int z,
                       const KyAngle &rotation = KyAngle())
     {
-        areas.push_back(std::make_unique<KyTestArea>(KyMerrowinPosition(page, KyRotatedRect(rect, rotation), z),
-                                                     KyAreaAbility(KyAreaAbilityAll), type));
-        page->appendArea(areas.back().get(), false);
-        return areas.back().get();
+        KyTestArea *area = make(page, rect, type, z, rotation);
+        page->appendArea(area, false);
+        return area;
     }
-
-    std::unique_ptr<KyScene> spread = std::make_unique<KyScene>(true);
-    std::vector<std::unique_ptr<KyTestArea>> areas;
 };
 
 } // namespace

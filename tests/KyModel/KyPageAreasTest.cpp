@@ -4,6 +4,7 @@
 #include "KyPage.h"
 #include "KyScene.h"
 #include "KyTestArea.h"
+#include "KyTwoPageSpreadTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +21,17 @@ void collectPageAreasWarning(QtMsgType type, const QMessageLogContext &, const Q
         pageAreasWarnings << message;
 }
 
-// Two pages of 2000 x 1400 side by side; the test owns the areas it puts on
-// them and takes them off again before the pages go.
-class KyPageAreasTest : public ::testing::Test
+// Two pages of 2000 x 1400 side by side.
+class KyPageAreasTest : public KyTwoPageSpreadTest
 {
 protected:
-    void SetUp() override
-    {
-        spread->addPages(KyPageList({new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 1400)),
-                                     new KyPage(KyPageType(KyPageTypeNormalPage), QSize(2000, 1400))}));
-    }
-
-    void TearDown() override
-    {
-        for (KyPage *page : spread->pages()) {
-            for (KyAreaAbstract *area : page->areas(KyAreaType(KyAreaTypeEnum(0x7FFF & ~KyAreaTypeBackgroundArea))))
-                page->removeArea(area);
-        }
-    }
-
-    KyPage *left() const { return spread->pages().at(0); }
-    KyPage *right() const { return spread->pages().at(1); }
+    KyPageAreasTest() : KyTwoPageSpreadTest(QSize(2000, 1400)) {}
 
     KyTestArea *make(KyPage *page, const QRectF &rect, KyAreaTypeEnum type, int z = 1, bool empty = false)
     {
-        areas.push_back(std::make_unique<KyTestArea>(KyMerrowinPosition(page, KyRotatedRect(rect), z),
-                                                     KyAreaAbility(KyAreaAbilityAll), KyAreaType(type)));
-        areas.back()->empty = empty;
-        return areas.back().get();
+        KyTestArea *area = KyTwoPageSpreadTest::make(page, rect, KyAreaType(type), z);
+        area->empty = empty;
+        return area;
     }
 
     KyTestArea *putOn(KyPage *page, const QRectF &rect, KyAreaTypeEnum type, int z = 1, bool empty = false)
@@ -56,9 +40,6 @@ protected:
         page->appendArea(area, false);
         return area;
     }
-
-    std::unique_ptr<KyScene> spread = std::make_unique<KyScene>(true);
-    std::vector<std::unique_ptr<KyTestArea>> areas;
 };
 
 } // namespace
@@ -85,6 +66,20 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
     EXPECT_TRUE(left()->areas().isEmpty());
     EXPECT_EQ(photo->graphicsObject()->scene(), nullptr) << "the item leaves the spread";
     EXPECT_EQ(left()->zPosition(nullptr), 0.0);
+}
+
+TEST_F(KyPageAreasTest, APageLeavingItsSpreadTakesItsAreasAlong)
+{
+    KyTestArea *photo = putOn(right(), QRectF(100, 100, 300, 200), KyAreaTypeImageArea, 42);
+    ASSERT_EQ(photo->graphicsObject()->scene(), spread.get());
+
+    // The spread keeps showing the left page; the right page's photo must
+    // not stay behind on it.
+    right()->setScene(nullptr);
+    EXPECT_EQ(photo->graphicsObject()->scene(), nullptr);
+
+    right()->setScene(spread.get());
+    EXPECT_EQ(photo->graphicsObject()->scene(), spread.get()) << "placed again, it shows its areas again";
 }
 
 namespace {
@@ -144,6 +139,15 @@ TEST_F(KyPageAreasTest, AreasByKindLeaveTheBackgroundToMasterMode)
     EXPECT_EQ(asked, KyAreaAbstractList(text));
     const QString warning = QStringLiteral("Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus");
     EXPECT_EQ(pageAreasWarnings.count(warning), 1);
+
+    // Asking for every kind, as the emptiness test does, is no mistake.
+    pageAreasWarnings.clear();
+    qInstallMessageHandler(collectPageAreasWarning);
+    left()->areas();
+    left()->areas(KyAreaType(KyAreaTypeAllAreaTypes));
+    left()->isEmpty();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(pageAreasWarnings.count(warning), 0);
 }
 
 TEST_F(KyPageAreasTest, PositionQueriesSeeAreasOfTheNeighbouringPage)

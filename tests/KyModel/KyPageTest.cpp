@@ -611,7 +611,8 @@ TEST_F(KyPageTest, EachSpreadHasOneSpotColorItemPerLayerFromItsLeftPage)
         EXPECT_EQ(kyPageTestSpotItems(scene, KySceneGroupTypeSpotColorBackground), 1);
     }
 
-    // Leaving the spread only cuts the page's ties to it.
+    // A page without areas leaving the spread leaves the spread's own
+    // spot-colour items in place.
     KyScene *scene = page(2)->scene();
     const int itemsBefore = scene->items().size();
     page(2)->setScene(nullptr);

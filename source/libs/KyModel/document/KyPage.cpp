@@ -260,8 +260,12 @@ void KyPage::setScene(KyScene *scene)
     m_scene = scene;
     // Another spread may give the page another alignment, and so another size.
     m_cachedPageSizeSpec.reset();
-    if (!scene)
+    if (!scene) {
+        // A page taken out of its spread must not go on showing its areas
+        // there; its areas return with it when it is placed again.
+        removeAreasFromScene(m_areas);
         return;
+    }
     addSpotColorForegroundToScene();
     addAreasToScene(m_areas);
     addSpotColorBackgroundToScene();
@@ -737,7 +741,9 @@ int KyPage::indexInScene() const
 
 int KyPage::visiblePageNumber() const
 {
-    return m_model ? m_model->pages().visiblePageNumber(this) : 0;
+    // The document counts once per page list; asking the list would count
+    // along it for every page and make naming a book quadratic.
+    return m_model ? m_model->visiblePageNumber(this) : 0;
 }
 
 int KyPage::userVisiblePageNumber() const
@@ -1164,7 +1170,10 @@ KyAreaAbstractList KyPage::areas() const
 
 KyAreaAbstractList KyPage::areas(const KyAreaType &type) const
 {
-    if (type.matches(KyAreaTypeBackgroundArea) && !KyBasisSettings::instance()->runsInMasterMode())
+    // "Every kind" carries the background bit too; warning on it would log
+    // on every emptiness test. Only an explicit request is a caller's mistake.
+    const bool everyKind = (type & KyAreaType(KyAreaTypeAllAreaTypes)) == KyAreaTypeAllAreaTypes;
+    if (type.matches(KyAreaTypeBackgroundArea) && !everyKind && !KyBasisSettings::instance()->runsInMasterMode())
         qWarning().noquote() << "Areas vom Typ BACKGROUNDAREA gibt es hier nur im Mastermodus";
     return KyAreaAbstractList(m_areas).filter(type, true);
 }

@@ -14,6 +14,7 @@
 #include "KyTestArea.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -321,4 +322,15 @@ TEST_F(KyPageTargetChoiceTest, AreasAreFilteredAndCountedByTheChosenPages)
     child<QCheckBox>("innerPagesCheckBox")->click();
     EXPECT_TRUE(m_choice->filter(all).isEmpty());
     EXPECT_EQ(m_choice->countAreas(KyAreaType(KyAreaTypeUsableArea)), 0);
+}
+
+TEST_F(KyPageTargetChoiceTest, ACardOfOneSpreadOffersNoSinglePages)
+{
+    build(newModel(CardArticle), QList<KyPageTypeEnum>{KyPageTypeCardFront});
+    ASSERT_EQ(m_model->countScenes(), 1);
+    ASSERT_NO_FATAL_FAILURE(choose(m_model->firstScene(), KyPageTargetChoice::CoverChoice));
+    ASSERT_NE(qobject_cast<KyPageTargetChoiceGreetingCard *>(m_choice.get()), nullptr);
+    EXPECT_EQ(m_choice->findChild<QRadioButton *>(QStringLiteral("someInnerPagesRadioButton")), nullptr);
+    EXPECT_TRUE(m_choice->findChildren<QCheckBox *>(QRegularExpression(QStringLiteral("^pageBox"))).isEmpty());
+    EXPECT_EQ(m_choice->describeSelectedInnerPages(), QStringLiteral("pages:all"));
 }

@@ -30,7 +30,8 @@ public:
     KySurroundingRenderer *findRenderer(const KySurroundingDescription &description);
 
     // A later maker for the same kind serves only descriptions not asked
-    // for yet: renderers already handed out stay.
+    // for yet: renderers already handed out stay. Makers run under the
+    // factory's lock, so one must not ask the factory itself.
     void registerMaker(const KySurroundingType &type, Maker maker);
 
 protected:

@@ -27,6 +27,8 @@
 #include "KyPageTiltRedirectList.h"
 #include "KyScene.h"
 #include "KySurroundingDescription.h"
+#include "KySurroundingRenderer.h"
+#include "KySurroundingRendererFactory.h"
 #include "KySurroundingKey.h"
 #include "KyUsedDesignStyle.h"
 
@@ -354,8 +356,13 @@ void KyPage::addSurroundingToScene()
 {
     if (!m_surroundingItem)
         m_surroundingItem = new KyGraphicsSurrounding(this, nullptr);
-    // No surrounding renderer is known for any product yet, so the item
-    // stays outside the scene: a page without a renderer shows none.
+    // Without a renderer the item stays outside the scene: the page shows
+    // no surrounding, and the page still owns the item.
+    KySurroundingRenderer *renderer = surrounding();
+    if (!renderer || !m_scene)
+        return;
+    if (KyGraphicsGroup *group = m_scene->surroundingGroup(renderer->paintOnTop()))
+        m_surroundingItem->setParentItem(group);
 }
 
 KyGraphicsGroup *KyPage::graphicsGroup(KyAreaAbstract *area) const
@@ -1100,6 +1107,16 @@ void KyPage::toggleTilt()
     setUserTilt(m_tilt.isNull() ? article().tiltAngle() : KyAngle(0));
 }
 
+KyAngle KyPage::defaultTilt() const
+{
+    return m_tilt;
+}
+
+void KyPage::powerTilt()
+{
+    toggleTilt();
+}
+
 KyPageTiltRedirectList KyPage::redirectListForThisPageAsTarget() const
 {
     return article().tiltRedirectForTargetPage(pageIndex());
@@ -1115,8 +1132,32 @@ KySurroundingDescription KyPage::surroundingDescription() const
         KySurroundingKey(pageContext(), pageIndex(), m_model->articleVariantsForProduction()));
 }
 
+KySurroundingRenderer *KyPage::surrounding() const
+{
+    return KySurroundingRendererFactory::instance()->findRenderer(surroundingDescription());
+}
+
+bool KyPage::hasSurrounding() const
+{
+    return surrounding() != nullptr;
+}
+
+QRectF KyPage::calcSurroundingRect(const KyRenderingRule &rule) const
+{
+    KySurroundingRenderer *renderer = surrounding();
+    return renderer ? renderer->calcSurroundingRect(this, rule) : QRectF();
+}
+
+QPointF KyPage::surroundingContentOffset(const KyRenderingRule &rule) const
+{
+    KySurroundingRenderer *renderer = surrounding();
+    return renderer ? renderer->contentOffset(this, rule) : QPointF();
+}
+
 void KyPage::prepareSurroundingRedraw()
 {
+    if (KySurroundingRenderer *renderer = surrounding())
+        renderer->prepareRedraw();
     if (m_surroundingItem)
         m_surroundingItem->contentChanged();
 }

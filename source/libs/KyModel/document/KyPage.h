@@ -48,6 +48,8 @@ class KyPageNumberConfig;
 class KyPageTiltRedirectList;
 class KyScene;
 class KySurroundingDescription;
+class KySurroundingRenderer;
+class KyRenderingRule;
 class KyUsedDesignStyle;
 class QMimeData;
 class KySignalThrottler;
@@ -202,10 +204,25 @@ public:
     // request to its source, which tilts its targets.
     void setUserTilt(const KyAngle &angle);
     void toggleTilt();
+    // The tilt a new layout starts from. Backgrounds do not carry a tilt of
+    // their own yet, so this is the page's tilt.
+    KyAngle defaultTilt() const;
+    // Tilts the page and keeps every area on it: laying the areas out anew
+    // for the other orientation needs layout templates, which pages cannot
+    // build yet, and taking areas off with nothing to replace them would
+    // lose them.
+    void powerTilt();
     KyPageTiltRedirectList redirectListForThisPageAsTarget() const;
 
     // ---- surroundings
     KySurroundingDescription surroundingDescription() const;
+    // Null where the product draws nothing around this page.
+    KySurroundingRenderer *surrounding() const;
+    bool hasSurrounding() const;
+    // A null rectangle without a surrounding.
+    QRectF calcSurroundingRect(const KyRenderingRule &rule) const;
+    // (0, 0) without a surrounding.
+    QPointF surroundingContentOffset(const KyRenderingRule &rule) const;
     void updateSurrounding();
 
 signals:

@@ -184,6 +184,40 @@ KyModel *KyScene::merrowinModel() const
     return m_pages.isEmpty() ? nullptr : m_pages.first()->model();
 }
 
+bool KyScene::canToggleTilt() const
+{
+    if (m_pages.isEmpty())
+        return false;
+    const KyPage *first = m_pages.first();
+    if (first && first->pageIndex() == 0 && article().articleClass().matches(KyArticleClassPictureBox))
+        return false;
+    return true;
+}
+
+KyAngle KyScene::tilt() const
+{
+    if (!canToggleTilt())
+        return KyAngle();
+    for (const KyPage *page : m_pages) {
+        if (page && !page->tilt().isNull())
+            return page->tilt();
+    }
+    return KyAngle();
+}
+
+void KyScene::updateRotation()
+{
+    emit rotationChanged(tilt());
+}
+
+void KyScene::updateSurroundings()
+{
+    for (KyPage *page : qAsConst(m_pages)) {
+        if (page)
+            page->updateSurrounding();
+    }
+}
+
 KyArticle KyScene::article() const
 {
     KyModel *model = merrowinModel();

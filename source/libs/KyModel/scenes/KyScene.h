@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyAngle.h"
 #include "KyPageList.h"
 #include "KyRevision.h"
 #include "KySceneGroupType.h"
@@ -16,7 +17,6 @@
 #include <QSet>
 #include <QSize>
 
-class KyAngle;
 class KyAreaAbstract;
 class KyAreaAbstractList;
 class KyAreaType;
@@ -103,6 +103,15 @@ public:
     QPoint bleedMarginOffsetTopLeft() const;
     QPoint bleedMarginOffsetBottomRight() const;
 
+    // Picture boxes keep the box itself (the spread of page 0) upright; a
+    // spread without pages has nothing to turn.
+    bool canToggleTilt() const;
+    // The first page tilt that is not null; null where tilting is not allowed.
+    KyAngle tilt() const;
+    // Tells the views the spread's tilt; pages call it when they lay
+    // themselves out again.
+    void updateRotation();
+
     // Raised on every change of the spread; caches compare it.
     KyRevision revision() const { return m_revision; }
     void incrementRevision();
@@ -138,6 +147,13 @@ public:
     KyGraphicsGroup *contentGroup(int templateLayer);
     KyGraphicsGroup *surroundingGroup(bool paintOnTop) const;
     KyGraphicsGroup *group(KySceneGroupType type) const;
+
+signals:
+    void rotationChanged(const KyAngle &rotation);
+
+public slots:
+    // Lets every page redraw its surrounding, e.g. after the view changed size.
+    void updateSurroundings();
 
 private:
     QSize sizeAlongAxis(QSize (*sizeOfPage)(const KyPage *)) const;

@@ -1,0 +1,3 @@
+#include "KySurroundingRenderer.h"
+
+KySurroundingRenderer::~KySurroundingRenderer() = default;

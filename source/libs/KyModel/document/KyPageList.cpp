@@ -406,15 +406,22 @@ KyPageList KyPageList::intersectingPages(const KyAreaAbstractList &areas)
 
 KyAreaAbstractList KyPageList::areas(const KyAreaType &type) const
 {
-    QSet<KyAreaAbstract *> found;
+    // Page and area order, each area once: callers list photos and videos
+    // from it, and a hash order would change from run to run.
+    QSet<KyAreaAbstract *> seen;
+    KyAreaAbstractList found;
     for (KyPage *page : *this) {
         if (!page)
             continue;
         const KyAreaAbstractList onPage = page->areas(type);
-        for (KyAreaAbstract *area : onPage)
-            found.insert(area);
+        for (KyAreaAbstract *area : onPage) {
+            if (!seen.contains(area)) {
+                seen.insert(area);
+                found.append(area);
+            }
+        }
     }
-    return KyAreaAbstractList(found.values());
+    return found;
 }
 
 KyAreaAbstractList KyPageList::intersectingAreas(KyAreaIntersect mask) const

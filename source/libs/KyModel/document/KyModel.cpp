@@ -1229,7 +1229,20 @@ bool KyModel::hasContentOfType(const KyAreaType &type) const
 
 KyAreaAbstractList KyModel::allAreas(const KyAreaType &areaType, const KyPageType &pageType) const
 {
-    return pages().filter(pageType, true).areas(areaType);
+    // In page and area order: the photo browser and the order list what they
+    // find in the order the user reads the product. An area reaching over two
+    // pages is listed once, at its first page.
+    KyAreaAbstractList result;
+    QSet<KyAreaAbstract *> seen;
+    for (KyPage *page : pages().filter(pageType, true)) {
+        for (KyAreaAbstract *area : page->areas(areaType)) {
+            if (area && !seen.contains(area)) {
+                seen.insert(area);
+                result.append(area);
+            }
+        }
+    }
+    return result;
 }
 
 KyAreaAbstractList KyModel::allVisibleAreas(const KyAreaType &areaType) const

@@ -3,6 +3,9 @@
 #include "KyAreaAbility.h"
 #include "KyAreaAbstract.h"
 #include "KyAreaAbstractList.h"
+#include "KyAreaFotoAbstract.h"
+#include "KyAreaFotoContainer.h"
+#include "KyAreaQRCode.h"
 #include "KyAreaType.h"
 #include "KyArticle.h"
 #include "KyArticleClass.h"
@@ -11,6 +14,8 @@
 #include "KyDateRange.h"
 #include "KyDistance.h"
 #include "KyExternalId.h"
+#include "KyFoto.h"
+#include "KyFotoAccess.h"
 #include "KyFotoList.h"
 #include "KyIntRange.h"
 #include "KyJigKey.h"
@@ -46,6 +51,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -754,6 +760,104 @@ void KyModel::recordFotoChanged(bool removed, bool added)
 }
 
 // ---------------------------------------------------------------------------
+// Photos and videos of the document
+
+namespace {
+
+// Keeps the first use of each photo; a 200-page book repeats photos often
+// enough that a linear look-up per photo would show.
+class KyModelFotoCollector
+{
+public:
+    void add(const KyFoto &foto)
+    {
+        if (!foto.isValid() || m_seen.contains(foto))
+            return;
+        m_seen.insert(foto);
+        m_fotos.append(foto);
+    }
+    KyFotoList fotos() const { return m_fotos; }
+
+private:
+    QSet<KyFoto> m_seen;
+    KyFotoList m_fotos;
+};
+
+} // namespace
+
+KyFotoList KyModel::fotos(const KyAreaType &type) const
+{
+    KyModelFotoCollector collector;
+    for (KyAreaAbstract *area : allAreas(type, KyPageType(KyPageTypeAll))) {
+        const auto *container = dynamic_cast<const KyAreaFotoContainer *>(area);
+        if (container && container->hasValidFoto())
+            collector.add(container->foto());
+    }
+    return collector.fotos();
+}
+
+KyFotoList KyModel::videos() const
+{
+    KyModelFotoCollector collector;
+    const KyPageType everyPage(KyPageTypeAll);
+    for (KyAreaAbstract *area : allAreas(KyAreaType(KyAreaTypeQrCodeArea), everyPage)) {
+        if (const auto *code = qobject_cast<const KyAreaQRCode *>(area))
+            collector.add(code->video());
+    }
+    // A frame printed from a video books the video too, even without a code.
+    for (KyAreaAbstract *area : allAreas(KyAreaType(KyAreaTypeAbstractImageArea), everyPage)) {
+        const auto *photoArea = qobject_cast<const KyAreaFotoAbstract *>(area);
+        if (!photoArea || !photoArea->hasValidFoto())
+            continue;
+        const KyFoto shown = photoArea->foto();
+        if (KyFotoAccess::isVideoFrame(shown))
+            collector.add(KyFotoAccess::findFirstSourceVideo(shown));
+    }
+    return collector.fotos();
+}
+
+bool KyModel::containsVideos() const
+{
+    return !allVisibleAreas(KyAreaType(KyAreaTypeQrCodeArea)).isEmpty();
+}
+
+KyFoto KyModel::deceisivePhoto() const
+{
+    if (countScenes() != 1)
+        return KyFoto();
+    KyPage *page = firstPage();
+    if (!page)
+        return KyFoto();
+    const KyAreaAbstractList onPage = page->areas();
+    const auto photoAreas = std::count_if(onPage.begin(), onPage.end(),
+                                          [](KyAreaAbstract *area) { return area && area->isFotoArea(); });
+    if (photoAreas != 1)
+        return KyFoto();
+    const auto *frame = dynamic_cast<const KyAreaFotoContainer *>(
+        page->firstArea(KyAreaType(KyAreaTypeImageArea), KyAreaContentFilterStatus(KyAreaContentFilterStatusAll)));
+    return frame ? frame->foto() : KyFoto();
+}
+
+KyAreaFotoAbstract *KyModel::findFotoAreaWithId(int id) const
+{
+    // Area ids are unsigned; a negative id names no area rather than a huge one.
+    if (id < 0)
+        return nullptr;
+    for (KyAreaAbstract *area : allAreas(KyAreaType(KyAreaTypeAbstractImageArea), KyPageType(KyPageTypeAll))) {
+        if (area->id() == static_cast<quint32>(id))
+            return qobject_cast<KyAreaFotoAbstract *>(area);
+    }
+    return nullptr;
+}
+
+bool KyModel::needsFotosToBeOrderable() const
+{
+    // Cards that carry a content template would be orderable without photos;
+    // pages hold no templates yet, so no card is exempt.
+    return d->article.requiresFotosForShopCart();
+}
+
+// ---------------------------------------------------------------------------
 // Shared text documents
 
 QTextDocument *KyModel::createSharedTextDocument(const QString &name)
@@ -1125,7 +1229,20 @@ bool KyModel::hasContentOfType(const KyAreaType &type) const
 
 KyAreaAbstractList KyModel::allAreas(const KyAreaType &areaType, const KyPageType &pageType) const
 {
-    return pages().filter(pageType, true).areas(areaType);
+    // In page and area order: the photo browser and the order list what they
+    // find in the order the user reads the product. An area reaching over two
+    // pages is listed once, at its first page.
+    KyAreaAbstractList result;
+    QSet<KyAreaAbstract *> seen;
+    for (KyPage *page : pages().filter(pageType, true)) {
+        for (KyAreaAbstract *area : page->areas(areaType)) {
+            if (area && !seen.contains(area)) {
+                seen.insert(area);
+                result.append(area);
+            }
+        }
+    }
+    return result;
 }
 
 KyAreaAbstractList KyModel::allVisibleAreas(const KyAreaType &areaType) const

@@ -27,6 +27,7 @@ class KyDecorationClipart;
 class KyDecorationMask;
 class KyDistance;
 class KyExternalId;
+class KyFoto;
 class KyFotoList;
 class KyIntRange;
 class KyJigKey;
@@ -160,6 +161,17 @@ public:
     void recordFotosAdded(int count);
     void recordFotosRemoved(int count);
     void recordFotoChanged(bool removed, bool added);
+
+    // Photos and videos of the pages, for the photo browser and the order:
+    // each listed once, at its first use in page and area order.
+    KyFotoList fotos(const KyAreaType &type) const;
+    // The videos of the QR codes, then those the shown video frames come from.
+    KyFotoList videos() const;
+    bool containsVideos() const;
+    // The photo that stands for a one-photo product; empty for any other.
+    KyFoto deceisivePhoto() const;
+    KyAreaFotoAbstract *findFotoAreaWithId(int id) const;
+    bool needsFotosToBeOrderable() const;
 
     // Text flows shared by several text areas, counted by user.
     QTextDocument *createSharedTextDocument(const QString &name);

@@ -68,6 +68,22 @@ TEST_F(KyPageAreasTest, AppendingAndRemovingKeepsEveryOccurrenceInStep)
     EXPECT_EQ(left()->zPosition(nullptr), 0.0);
 }
 
+TEST_F(KyPageAreasTest, APageListGivesItsAreasInPageAndAreaOrderEachOnce)
+{
+    std::vector<KyAreaAbstract *> expected;
+    for (int i = 0; i < 12; ++i) {
+        KyPage *page = i % 3 == 0 ? right() : left();
+        putOn(page, QRectF(100 + 10 * i, 100, 100, 100), KyAreaTypeImageArea, 100 + i);
+    }
+    for (KyPage *page : {left(), right()}) {
+        for (KyAreaAbstract *area : page->areas())
+            expected.push_back(area);
+    }
+    const KyAreaAbstractList listed =
+        KyPageList({left(), right(), left()}).areas(KyAreaType(KyAreaTypeImageArea));
+    EXPECT_EQ(std::vector<KyAreaAbstract *>(listed.begin(), listed.end()), expected);
+}
+
 TEST_F(KyPageAreasTest, APageLeavingItsSpreadTakesItsAreasAlong)
 {
     KyTestArea *photo = putOn(right(), QRectF(100, 100, 300, 200), KyAreaTypeImageArea, 42);
